@@ -84,9 +84,11 @@ public:
         std::string text(rawText);
         std::erase(text, '\r');
         const std::vector<std::string_view> lines = SplitLines(text);
-        if (static_cast<std::int32_t>(lines.size()) < size_) {
-            return Fail(static_cast<std::int32_t>(lines.size()) + 1, 1,
-                        "the file ends after " + std::to_string(lines.size()) + " of " +
+        // An empty last line is only the final line feed, not a row.
+        const std::size_t rows = lines.back().empty() ? lines.size() - 1 : lines.size();
+        if (static_cast<std::int32_t>(rows) < size_) {
+            return Fail(static_cast<std::int32_t>(rows) + 1, 1,
+                        "the file ends after " + std::to_string(rows) + " of " +
                             std::to_string(size_) + " rows");
         }
         for (std::int32_t r = 0; r < size_; ++r) {
@@ -210,6 +212,9 @@ private:
 }  // namespace
 
 std::string LevelError::ToString() const {
+    if (line == 0) {
+        return source + ": " + message;
+    }
     return source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 

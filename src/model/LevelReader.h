@@ -27,7 +27,7 @@ struct LevelError {
     std::int32_t column = 0;
     std::string message;
 
-    // "source:line:column: message", the form compilers use.
+    // "source:line:column: message", the form compilers use; line 0 is the whole file.
     std::string ToString() const;
 };
 
