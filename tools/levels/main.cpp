@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: corvela-levels <command> [options]\n"
+    "\n"
+    "Reads level files, lists every way their numbers can go and finds every solution,\n"
+    "with the same code the game runs.\n"
+    "\n"
+    "commands:\n"
+    "  solve FILE   candidates, solutions and the first solution of one level\n"
+    "  check PATH…  reads and solves every level file under the given folders or files\n"
+    "\n"
+    "Run 'corvela-levels <command> --help' for a command's options.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace corvela::tools;
+    if (argc < 2) {
+        std::cerr << kUsage;
+        return kExitUsage;
+    }
+    const std::string command = argv[1];
+    std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    if (command == "solve") {
+        return SolveCommand(args);
+    }
+    if (command == "check") {
+        return CheckCommand(args);
+    }
+    std::cerr << "corvela-levels: unknown command '" << command << "'\n\n" << kUsage;
+    return kExitUsage;
+}

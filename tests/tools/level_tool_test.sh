@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs the level tool as a designer would and checks its exit codes and messages.
+set -u
+tool=$1
+data=$(cd "$(dirname "$0")/data" && pwd)
+assets=$2
+passed=0
+failed=0
+
+# expect NAME EXIT PATTERN -- COMMAND...: the command exits with EXIT and its combined
+# output matches the extended regular expression PATTERN.
+expect() {
+  local name=$1 want=$2 pattern=$3
+  shift 4
+  local out code
+  out=$("$@" 2>&1)
+  code=$?
+  if [[ $code -eq $want ]] && grep -Eq -- "$pattern" <<<"$out"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAIL: $name (exit $code, wanted $want; output must match: $pattern)"
+    echo "$out" | sed 's/^/    /'
+  fi
+}
+
+expect "solve shows the solution" 0 "Solutions: 1" -- \
+  "$tool" solve "$assets/Levels/Bridges5/5-1"
+expect "solve draws the crossing" 0 "^ +4 +c +\+ +C" -- \
+  "$tool" solve "$assets/Levels/Bridges5/5-1"
+expect "solve --json" 0 '"solutions": 1,' -- \
+  "$tool" solve "$assets/Levels/Greedy5/9-1" --json
+expect "solve reads another difficulty" 0 "\(Classic5, 5x5\)" -- \
+  "$tool" solve "$assets/Levels/Greedy5/9-1" --diff Classic5
+expect "solve names the broken cell" 1 "Classic5/1-1:4:3: unreadable cell \"x\"" -- \
+  "$tool" solve "$data/broken/Classic5/1-1"
+expect "solve of a missing file" 1 "no such level file" -- \
+  "$tool" solve "$data/broken/Classic5/9-9"
+expect "solve without a difficulty" 2 "cannot tell the difficulty" -- \
+  "$tool" solve "$0"
+expect "solve with a bad difficulty" 2 "unknown difficulty 'Classic9'" -- \
+  "$tool" solve "$assets/Levels/Greedy5/9-1" --diff Classic9
+expect "check of the shipped levels" 0 "failed to read" -- \
+  "$tool" check "$assets/Levels" --unique
+expect "check reports the broken file and goes on" 1 \
+  "checked 2 files: 1 read, 1 failed to read" -- "$tool" check "$data/broken"
+expect "check finds the gap in the numbering" 1 "no level 5-2, so the game never shows 5-3" -- \
+  "$tool" check "$data/gap"
+expect "check finds a misnamed file" 1 "the game looks for Greedy5 levels named 9-<number>" -- \
+  "$tool" check "$data/misnamed"
+expect "check --unique fails a level without a solution" 1 "0 solutions.*not unique" -- \
+  "$tool" check "$data/misnamed" --diff Classic5 --unique
+expect "check of nothing" 1 "no such file or folder" -- "$tool" check "$data/none"
+expect "unknown option" 2 "unknown option --fast" -- "$tool" check "$data" --fast
+expect "unknown command" 2 "unknown command 'fix'" -- "$tool" fix
+expect "help" 0 "usage: corvela-levels check" -- "$tool" check --help
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
