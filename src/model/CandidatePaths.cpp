@@ -25,10 +25,9 @@ void PruneClassic(const Field& field, PathOptionList& pathOptions) {
             auto& candidates = pathOptions[b].Paths;
             auto& candidateKeys = keys[b];
             for (std::size_t q = candidates.size(); q-- > 0;) {
-                const bool crossesEveryWayOfA =
-                    std::all_of(keys[a].begin(), keys[a].end(), [&](const CrossingKey& p) {
-                        return rule.Crosses(candidateKeys[q], p, 0);
-                    });
+                const bool crossesEveryWayOfA = std::all_of(
+                    keys[a].begin(), keys[a].end(),
+                    [&](const CrossingKey& p) { return rule.Crosses(candidateKeys[q], p, 0); });
                 if (crossesEveryWayOfA) {
                     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(q));
                     candidateKeys.erase(candidateKeys.begin() + static_cast<std::ptrdiff_t>(q));
@@ -45,10 +44,9 @@ void FillPathOptions(const Field& field, PathOptionList& pathOptions) {
         std::vector<Point> points{start.LocPoint};
         start.CalculateOptions(points, field);
     }
-    std::stable_sort(pathOptions.begin(), pathOptions.end(),
-                     [](const StartPoint& a, const StartPoint& b) {
-                         return a.Paths.size() < b.Paths.size();
-                     });
+    std::stable_sort(
+        pathOptions.begin(), pathOptions.end(),
+        [](const StartPoint& a, const StartPoint& b) { return a.Paths.size() < b.Paths.size(); });
     if (IsClassic(field.Diff())) {
         PruneClassic(field, pathOptions);
     }

@@ -21,7 +21,7 @@ struct CrossingKey {
 };
 
 class CrossingRule {
-public:
+  public:
     explicit CrossingRule(const Field& field);
 
     CrossingKey KeyOf(const Path& path) const;
@@ -44,7 +44,7 @@ public:
         return capacity >= 2 && used < capacity;
     }
 
-private:
+  private:
     const Field& field_;
     bool greedy_;
     bool bridgesShareable_;

@@ -29,7 +29,9 @@ inline constexpr Difficulty kAllDifficulties[] = {
     Difficulty::Greedy5,  Difficulty::Greedy6,  Difficulty::Greedy7,  Difficulty::Greedy8,
 };
 
-constexpr std::int32_t ToInt(Difficulty diff) { return static_cast<std::int32_t>(diff); }
+constexpr std::int32_t ToInt(Difficulty diff) {
+    return static_cast<std::int32_t>(diff);
+}
 
 // The name doubles as the prefix of preference keys and as the level folder, so it must
 // never change. Values outside the table give an empty name.
@@ -41,9 +43,15 @@ std::optional<Difficulty> DifficultyFromInt(std::int32_t value);
 std::int32_t GetFieldSize(Difficulty diff);
 
 // Pack rules test the value range, so an unknown value belongs to no pack.
-constexpr bool IsClassic(Difficulty diff) { return ToInt(diff) >= 1 && ToInt(diff) <= 4; }
-constexpr bool IsBridges(Difficulty diff) { return ToInt(diff) >= 5 && ToInt(diff) <= 8; }
-constexpr bool IsGreedy(Difficulty diff) { return ToInt(diff) >= 9 && ToInt(diff) <= 12; }
+constexpr bool IsClassic(Difficulty diff) {
+    return ToInt(diff) >= 1 && ToInt(diff) <= 4;
+}
+constexpr bool IsBridges(Difficulty diff) {
+    return ToInt(diff) >= 5 && ToInt(diff) <= 8;
+}
+constexpr bool IsGreedy(Difficulty diff) {
+    return ToInt(diff) >= 9 && ToInt(diff) <= 12;
+}
 
 std::optional<Pack> PackOf(Difficulty diff);
 std::string_view PackName(Pack pack);

@@ -12,7 +12,7 @@ namespace corvela {
 
 // The cells of one level and the numbers its file gives them, indexed [row, column].
 class Field {
-public:
+  public:
     explicit Field(Difficulty diff);
 
     Difficulty Diff() const { return diff_; }
@@ -40,7 +40,7 @@ public:
     std::int32_t& Solution(const Point& p) { return solution_[IndexOf(p)]; }
     std::int32_t Solution(const Point& p) const { return solution_[IndexOf(p)]; }
 
-private:
+  private:
     Difficulty diff_;
     std::int32_t size_;
     std::vector<CellModel> cells_;

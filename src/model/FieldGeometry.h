@@ -13,9 +13,13 @@ inline constexpr float kCellPitch = 66.8f;
 inline constexpr float kFieldRaise = 20.0f;
 
 // (a - 1) / 2 for odd a: 1 for 3, 2 for 5, 3 for 7.
-constexpr std::int32_t GetCofOdd(std::int32_t a) { return (a - 1) / 2; }
+constexpr std::int32_t GetCofOdd(std::int32_t a) {
+    return (a - 1) / 2;
+}
 // a - 1 for even a: 3 for 4, 5 for 6, 7 for 8.
-constexpr std::int32_t GetCofEven(std::int32_t a) { return a - 1; }
+constexpr std::int32_t GetCofEven(std::int32_t a) {
+    return a - 1;
+}
 
 // (size - 1) x 33.4: 133.6 for 5, 167 for 6, 200.4 for 7, 233.8 for 8.
 constexpr float FieldCentreOffset(std::int32_t fieldSize) {

@@ -73,10 +73,15 @@ NumberProblem ParseNumber(std::string_view digits, std::int32_t bound, std::int3
     return NumberProblem::None;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted += '"';
+    return quoted;
+}
 
 class Reader {
-public:
+  public:
     Reader(Difficulty diff, std::string_view source)
         : level_{Field(diff), 0, {}}, source_(source), size_(level_.field.FieldSize()) {}
 
@@ -99,7 +104,7 @@ public:
         return std::move(level_);
     }
 
-private:
+  private:
     std::optional<LevelError> ReadRow(std::int32_t r, std::string_view line) {
         const std::vector<Token> tokens = SplitTokens(line);
         const std::int32_t line_no = r + 1;
@@ -219,8 +224,8 @@ std::string LevelError::ToString() const {
 }
 
 std::string LevelResourcePath(Difficulty diff, std::int32_t level) {
-    return "Levels/" + std::string(DifficultyName(diff)) + "/" + std::to_string(ToInt(diff)) +
-           "-" + std::to_string(level);
+    return "Levels/" + std::string(DifficultyName(diff)) + "/" + std::to_string(ToInt(diff)) + "-" +
+           std::to_string(level);
 }
 
 LevelReadResult ReadLevel(std::string_view text, Difficulty diff, std::string_view source) {

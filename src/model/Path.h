@@ -16,7 +16,7 @@ class Field;
 using UsedCountSource = std::function<std::int32_t(const Point&)>;
 
 class Path {
-public:
+  public:
     explicit Path(std::int32_t startValue) : StartValue(startValue) {}
 
     std::int32_t StartValue = 0;  // the start number N: the path's length in cells

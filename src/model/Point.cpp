@@ -2,6 +2,8 @@
 
 namespace corvela {
 
-std::string Point::ToString() const { return std::to_string(X) + "-" + std::to_string(Y); }
+std::string Point::ToString() const {
+    return std::to_string(X) + "-" + std::to_string(Y);
+}
 
 }  // namespace corvela

@@ -12,7 +12,7 @@ class Field;
 
 // One complete assignment: a path for every start number, in search order.
 class Solution {
-public:
+  public:
     // Copies of the candidates: own midPoints, EndValue 0. A hint hands the player the
     // very Path object held here, so they are shared and never changed.
     std::vector<std::shared_ptr<const Path>> Paths;
@@ -24,9 +24,7 @@ public:
                             const Field& field, const UsedCountSource& usedCount);
 
     bool Equals(const Solution& other) const;
-    std::int32_t GetHashCode() const {
-        return static_cast<std::int32_t>(Paths.size()) + FitPaths;
-    }
+    std::int32_t GetHashCode() const { return static_cast<std::int32_t>(Paths.size()) + FitPaths; }
 };
 
 }  // namespace corvela

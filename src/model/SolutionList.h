@@ -15,7 +15,7 @@ namespace corvela {
 // The solutions of one level and the lock that guards them. The search appends from its
 // worker thread; the main thread counts, reads, scores and reorders.
 class SolutionList {
-public:
+  public:
     // Appends unless an equal solution (Solution::Equals) is already recorded. An index by
     // content keeps this constant-time however many solutions a level has.
     bool AddUnlessPresent(std::shared_ptr<Solution> solution);
@@ -31,7 +31,7 @@ public:
         return f(std::span<std::shared_ptr<Solution>>(solutions_));
     }
 
-private:
+  private:
     static std::uint64_t ContentHash(const Solution& solution);
 
     mutable std::mutex mutex_;

@@ -36,9 +36,13 @@ void SolutionSearch::CalculateSolutionsThread() {
     startTime_ = std::chrono::steady_clock::now();
     const PathOptionList& options = *pathOptions_;
     keys_.assign(options.size(), {});
+    copies_.assign(options.size(), {});
     for (std::size_t i = 0; i < options.size(); ++i) {
         for (const auto& path : options[i].Paths) {
             keys_[i].push_back(rule_.KeyOf(*path));
+            auto copy = std::make_shared<Path>(*path);
+            copy->EndValue = 0;
+            copies_[i].push_back(std::move(copy));
         }
     }
     chosen_.assign(options.size(), 0);
@@ -119,9 +123,7 @@ void SolutionSearch::RecordSolution() {
     auto solution = std::make_shared<Solution>();
     solution->Paths.reserve(options.size());
     for (std::size_t i = 0; i < options.size(); ++i) {
-        auto copy = std::make_shared<Path>(*options[i].Paths[chosen_[i]]);
-        copy->EndValue = 0;
-        solution->Paths.push_back(std::move(copy));
+        solution->Paths.push_back(copies_[i][chosen_[i]]);
     }
     if (solutions_->AddUnlessPresent(std::move(solution)) && !running_.firstSolution) {
         running_.firstSolution = std::chrono::steady_clock::now() - startTime_;

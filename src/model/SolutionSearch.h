@@ -32,7 +32,7 @@ struct SearchStats {
 // list it fills, so a level can be left while it runs: it is told to stop, nobody waits,
 // and it never touches another level's state.
 class SolutionSearch {
-public:
+  public:
     using LogLine = std::function<void(const std::string&)>;
 
     SolutionSearch(std::shared_ptr<const Field> field,
@@ -59,7 +59,7 @@ public:
 
     const std::shared_ptr<SolutionList>& Solutions() const { return solutions_; }
 
-private:
+  private:
     // One step: places a path for start point num + 1 in every way that fits.
     void CalculateSolutions(std::size_t num);
     void Place(std::size_t index, std::size_t candidate);
@@ -77,9 +77,12 @@ private:
     // Private to the worker while it runs.
     CrossingRule rule_;
     std::vector<std::vector<CrossingKey>> keys_;
-    std::vector<std::size_t> chosen_;         // candidate index per placed start point
-    std::vector<std::uint64_t> occupied_;     // cells taken after each placement
-    std::vector<std::int32_t> usedCounts_;    // paths of the partial solution per endpoint
+    // The solution form of each candidate (own midPoints, EndValue 0), made once: paths are
+    // never changed and compared by value, so solutions may share them.
+    std::vector<std::vector<std::shared_ptr<const Path>>> copies_;
+    std::vector<std::size_t> chosen_;       // candidate index per placed start point
+    std::vector<std::uint64_t> occupied_;   // cells taken after each placement
+    std::vector<std::int32_t> usedCounts_;  // paths of the partial solution per endpoint
     SearchStats running_;
     std::chrono::steady_clock::time_point startTime_;
 

@@ -14,7 +14,7 @@ class Field;
 
 // One start number of the level with every path it could take.
 class StartPoint {
-public:
+  public:
     explicit StartPoint(const Point& locPoint) : LocPoint(locPoint) {}
 
     Point LocPoint;

@@ -24,20 +24,19 @@ std::vector<std::string> CandidateCells(const StartPoint& start) {
 }
 
 TEST(CandidatePathsTest, TwoTakesEachAdjacentEndpoint) {
-    const auto level = Prepare(
-        "0 +1 0 0 0\n+1 2 +1 0 0\n0 +1 0 0 0\n0 0 0 0 0\n2 0 0 0 0", Difficulty::Bridges5);
+    const auto level =
+        Prepare("0 +1 0 0 0\n+1 2 +1 0 0\n0 +1 0 0 0\n0 0 0 0 0\n2 0 0 0 0", Difficulty::Bridges5);
     const StartPoint* centre = FindStart(*level.pathOptions, {1, 1});
     const StartPoint* lonely = FindStart(*level.pathOptions, {4, 0});
     ASSERT_TRUE(centre && lonely);
-    EXPECT_EQ(CandidateCells(*centre),
-              (std::vector<std::string>{"0-1", "2-1", "1-0", "1-2"}));
+    EXPECT_EQ(CandidateCells(*centre), (std::vector<std::string>{"0-1", "2-1", "1-0", "1-2"}));
     EXPECT_TRUE(lonely->Paths.empty());
 }
 
 TEST(CandidatePathsTest, NeighbourOrderIsAboveBelowLeftRight) {
     // A 3 in the corner reaches the diagonal endpoint through either neighbour.
-    const auto level = Prepare(
-        "3 0 0 0 0\n0 +1 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0", Difficulty::Bridges5);
+    const auto level =
+        Prepare("3 0 0 0 0\n0 +1 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0", Difficulty::Bridges5);
     const StartPoint& three = level.pathOptions->front();
     EXPECT_EQ(CandidateCells(three), (std::vector<std::string>{"1-0 1-1", "0-1 1-1"}));
     const Path& first = *three.Paths.front();
@@ -53,8 +52,8 @@ TEST(CandidatePathsTest, CandidatesAreSelfAvoidingAndPassOnlyEmptyCells) {
         const Level read = MustRead(text, diff);
         const auto level = Prepare(text, diff);
         for (const StartPoint& start : *level.pathOptions) {
-            EXPECT_FALSE(start.Paths.empty()) << start.LocPoint.ToString() << " in "
-                                              << DifficultyName(diff);
+            EXPECT_FALSE(start.Paths.empty())
+                << start.LocPoint.ToString() << " in " << DifficultyName(diff);
             for (const auto& path : start.Paths) {
                 SCOPED_TRACE(path->ToString());
                 ASSERT_EQ(static_cast<std::int32_t>(path->midPoints.size()), start.Value - 1);
@@ -95,8 +94,8 @@ TEST(CandidatePathsTest, BridgesAreCrossedStraightOnlyInBridgesLevels) {
 
 TEST(CandidatePathsTest, SortedByCandidateCountStably) {
     // Row-major order: the 4 (many ways), then two 2s with one way each.
-    const auto level = Prepare(
-        "0 0 0 0 0\n0 4 0 0 0\n0 0 0 +1 2\n0 0 0 0 0\n+1 2 0 0 0", Difficulty::Bridges5);
+    const auto level =
+        Prepare("0 0 0 0 0\n0 4 0 0 0\n0 0 0 +1 2\n0 0 0 0 0\n+1 2 0 0 0", Difficulty::Bridges5);
     const PathOptionList& options = *level.pathOptions;
     ASSERT_EQ(options.size(), 3u);
     EXPECT_EQ(options[0].LocPoint, Point(2, 4));
@@ -133,8 +132,8 @@ TEST(CandidatePathsTest, ClassicPruningDropsWhatCrossesEveryWayOfAnotherNumber) 
 }
 
 TEST(CandidatePathsTest, ANumberWithoutWaysEmptiesTheOthersInClassic) {
-    const auto level = Prepare(
-        "2 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 0 2", Difficulty::Classic5);
+    const auto level =
+        Prepare("2 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 0 2", Difficulty::Classic5);
     for (const StartPoint& start : *level.pathOptions) {
         EXPECT_TRUE(start.Paths.empty()) << start.LocPoint.ToString();
     }

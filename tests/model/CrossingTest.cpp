@@ -22,8 +22,7 @@ UsedCountSource Used(std::int32_t count) {
 }
 
 // A bridge at 2-2 with a horizontal and a vertical way over it; an endpoint for two at 4-4.
-constexpr const char* kCrossing =
-    "0 0 4 0 0\n0 0 0 0 0\n4 0 bh 0 +1\n0 0 +1 0 0\n0 0 0 3 +2";
+constexpr const char* kCrossing = "0 0 4 0 0\n0 0 0 0 0\n4 0 bh 0 +1\n0 0 +1 0 0\n0 0 0 3 +2";
 
 TEST(CrossingTest, SharedBridgeOnlyInBridgesLevels) {
     const Path horizontal = MakePath(5, {2, 0}, {{2, 1}, {2, 2}, {2, 3}, {2, 4}});
@@ -31,9 +30,8 @@ TEST(CrossingTest, SharedBridgeOnlyInBridgesLevels) {
     const struct {
         Difficulty diff;
         bool crossed;
-    } cases[] = {{Difficulty::Bridges5, false},
-                 {Difficulty::Classic5, true},
-                 {Difficulty::Greedy5, true}};
+    } cases[] = {
+        {Difficulty::Bridges5, false}, {Difficulty::Classic5, true}, {Difficulty::Greedy5, true}};
     for (const auto& c : cases) {
         const Level level = MustRead(kCrossing, c.diff);
         EXPECT_EQ(Path::IsCrossed(horizontal, vertical, level.field, Used(0)), c.crossed)
@@ -55,9 +53,11 @@ TEST(CrossingTest, GreedyEndpointWithRoom) {
         std::int32_t used;
         bool crossed;
     } cases[] = {
-        {greedy, a, b, 0, false},   {greedy, a, b, 1, false},  {greedy, a, b, 2, true},
-        {greedy, c, d, 0, true},    // the endpoint at 2-4 takes one path
-        {classic, a, b, 0, true},   // only Greedy endpoints take several
+        {greedy, a, b, 0, false},
+        {greedy, a, b, 1, false},
+        {greedy, a, b, 2, true},
+        {greedy, c, d, 0, true},                              // the endpoint at 2-4 takes one path
+        {classic, a, b, 0, true},                             // only Greedy endpoints take several
         {greedy, a, MakePath(2, {3, 3}, {{3, 4}}), 0, true},  // a shared cell, not the end
     };
     for (const auto& row : cases) {
@@ -92,8 +92,8 @@ TEST(CrossingTest, KeysAgreeWithTheRuleOnAllCandidatePairs) {
                         ++pairs;
                         ASSERT_EQ(rule.Crosses(rule.KeyOf(*p1), rule.KeyOf(*p2), used),
                                   Path::IsCrossed(*p1, *p2, *level.field, Used(used)))
-                            << DifficultyName(diff) << " seed " << seed << ": "
-                            << p1->ToString() << "/ " << p2->ToString() << "used " << used;
+                            << DifficultyName(diff) << " seed " << seed << ": " << p1->ToString()
+                            << "/ " << p2->ToString() << "used " << used;
                     }
                 }
             }

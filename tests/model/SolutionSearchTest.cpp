@@ -49,8 +49,8 @@ std::vector<std::string> Describe(const std::vector<std::shared_ptr<Solution>>& 
 }
 
 TEST(SolutionSearchTest, IndependentNumbersMultiplyInSearchOrder) {
-    const auto level = Prepare("2 +1 0 0 0\n+1 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 +1 2",
-                               Difficulty::Classic5);
+    const auto level =
+        Prepare("2 +1 0 0 0\n+1 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 +1 2", Difficulty::Classic5);
     const Finished result = SearchToTheEnd(level);
     EXPECT_EQ(Describe(result.solutions),
               (std::vector<std::string>{"[1-0][3-4]", "[1-0][4-3]", "[0-1][3-4]", "[0-1][4-3]"}));
@@ -74,8 +74,8 @@ TEST(SolutionSearchTest, NoNumbersNoSolutions) {
 
 TEST(SolutionSearchTest, GreedyEndpointTakesAsManyPathsAsItsNumber) {
     // Three 2s next to the endpoint for two; the one at 1-3 also reaches the endpoint at 1-4.
-    const auto level = Prepare("0 0 2 0 0\n0 2 +2 2 +1\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0",
-                               Difficulty::Greedy5);
+    const auto level =
+        Prepare("0 0 2 0 0\n0 2 +2 2 +1\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0", Difficulty::Greedy5);
     const Finished result = SearchToTheEnd(level);
     ASSERT_EQ(result.solutions.size(), 1u);
     EXPECT_EQ(Describe(result.solutions), (std::vector<std::string>{"[1-2][1-2][1-4]"}));
@@ -135,9 +135,7 @@ std::vector<std::shared_ptr<Solution>> ReferenceSearch(const PreparedLevel& leve
     std::vector<std::shared_ptr<Solution>> found;
     std::vector<std::shared_ptr<const Path>> partial;
     std::vector<std::int32_t> used(level.field->CellCount(), 0);
-    const UsedCountSource usedCount = [&](const Point& p) {
-        return used[level.field->IndexOf(p)];
-    };
+    const UsedCountSource usedCount = [&](const Point& p) { return used[level.field->IndexOf(p)]; };
     auto endOf = [&](const Path& p) -> std::int32_t& {
         return used[level.field->IndexOf(p.midPoints.back())];
     };
@@ -224,8 +222,8 @@ TEST(SolutionSearchTest, AbandonedSearchLeavesTheNextLevelAlone) {
         }
         search->RequestStop();
     }
-    const auto next = Prepare("2 +1 0 0 0\n+1 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 +1 2",
-                              Difficulty::Classic5);
+    const auto next =
+        Prepare("2 +1 0 0 0\n+1 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 +1 2", Difficulty::Classic5);
     auto solutions = std::make_shared<SolutionList>();
     auto search = SolutionSearch::Start(next.field, next.pathOptions, solutions, nullptr);
     ASSERT_TRUE(search->WaitUntilFinished(kPatience));

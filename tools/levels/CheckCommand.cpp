@@ -105,10 +105,10 @@ std::vector<std::string> NumberingGaps(const std::vector<Job>& jobs) {
         long expected = 1;
         for (const long number : entry.second) {
             if (number != expected) {
-                gaps.push_back(folder.string() + ": no level " + std::to_string(ToInt(entry.first)) +
-                               "-" + std::to_string(expected) + ", so the game never shows " +
-                               std::to_string(ToInt(entry.first)) + "-" + std::to_string(number) +
-                               " and the levels after it");
+                gaps.push_back(folder.string() + ": no level " +
+                               std::to_string(ToInt(entry.first)) + "-" + std::to_string(expected) +
+                               ", so the game never shows " + std::to_string(ToInt(entry.first)) +
+                               "-" + std::to_string(number) + " and the levels after it");
                 break;
             }
             ++expected;
@@ -159,8 +159,7 @@ int CheckCommand(const std::vector<std::string>& args) {
     }
     if (!line.ok() || line.Positional().empty()) {
         std::cerr << "corvela-levels check: "
-                  << (line.ok() ? "expected at least one folder or file" : line.error())
-                  << "\n\n"
+                  << (line.ok() ? "expected at least one folder or file" : line.error()) << "\n\n"
                   << kCheckUsage;
         return kExitUsage;
     }
@@ -201,8 +200,9 @@ int CheckCommand(const std::vector<std::string>& args) {
     for (const auto& file : files) {
         Job job{file, forced ? forced : DifficultyOfFile(file), {}};
         if (!job.diff) {
-            job.problem = "cannot tell the difficulty: keep the file in a folder named like "
-                          "Classic5, or pass --diff";
+            job.problem =
+                "cannot tell the difficulty: keep the file in a folder named like "
+                "Classic5, or pass --diff";
         } else if (!forced && !LevelNumberOf(file, *job.diff)) {
             job.problem = "the game looks for " + std::string(DifficultyName(*job.diff)) +
                           " levels named " + std::to_string(ToInt(*job.diff)) + "-<number>";
@@ -215,7 +215,8 @@ int CheckCommand(const std::vector<std::string>& args) {
     const bool unique = line.Flag("unique");
     const auto timeout = std::chrono::milliseconds(timeoutSeconds * 1000);
     std::vector<std::thread> workers;
-    const auto workerCount = std::min<std::size_t>(static_cast<std::size_t>(jobsWanted), jobs.size());
+    const auto workerCount =
+        std::min<std::size_t>(static_cast<std::size_t>(jobsWanted), jobs.size());
     for (std::size_t w = 0; w < workerCount; ++w) {
         workers.emplace_back([&] {
             for (std::size_t i = next++; i < jobs.size(); i = next++) {
@@ -254,10 +255,11 @@ int CheckCommand(const std::vector<std::string>& args) {
     if (!slowestName.empty()) {
         std::snprintf(slow, sizeof slow, "; slowest %.2f ms", slowest);
     }
-    std::cout << "checked " << jobs.size() << (jobs.size() == 1 ? " file: " : " files: ") << (jobs.size() - readErrors)
-              << " read, " << readErrors << " failed to read; solutions: " << one << " unique, "
-              << several << " several, " << none << " none" << slow
-              << (slowestName.empty() ? "" : " (" + slowestName + ")") << '\n';
+    std::cout << "checked " << jobs.size() << (jobs.size() == 1 ? " file: " : " files: ")
+              << (jobs.size() - readErrors) << " read, " << readErrors
+              << " failed to read; solutions: " << one << " unique, " << several << " several, "
+              << none << " none" << slow << (slowestName.empty() ? "" : " (" + slowestName + ")")
+              << '\n';
     if (jobs.empty()) {
         std::cerr << "corvela-levels check: no level files found\n";
     }

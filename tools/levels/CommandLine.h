@@ -11,7 +11,7 @@ namespace corvela::tools {
 // "--name value" options, "--flag" switches and plain arguments, checked against what a
 // command accepts so that a typo is an error rather than silently ignored.
 class CommandLine {
-public:
+  public:
     CommandLine(std::vector<std::string> args, std::set<std::string> valueOptions,
                 std::set<std::string> flags);
 
@@ -22,7 +22,7 @@ public:
     std::optional<std::string> Value(const std::string& name) const;
     const std::vector<std::string>& Positional() const { return positional_; }
 
-private:
+  private:
     std::string error_;
     std::set<std::string> flags_;
     std::map<std::string, std::string> values_;

@@ -80,7 +80,8 @@ void PrintText(const LevelRun& run, Difficulty diff) {
     std::cout << "\nStart numbers in search order:\n";
     for (const StartPoint& start : *run.pathOptions) {
         std::cout << "  " << start.Value << " at " << start.LocPoint.ToString() << ": "
-                  << start.Paths.size() << (start.Paths.size() == 1 ? " candidate\n" : " candidates\n");
+                  << start.Paths.size()
+                  << (start.Paths.size() == 1 ? " candidate\n" : " candidates\n");
     }
     std::cout << "\nSolutions: " << run.solutions.size()
               << (run.stats.stopped ? " (search stopped by the timeout)" : "") << '\n';

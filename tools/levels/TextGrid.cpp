@@ -9,8 +9,9 @@ namespace {
 constexpr int kCellWidth = 4;
 
 std::string Pad(const std::string& text) {
-    return std::string(static_cast<std::size_t>(std::max(0, kCellWidth - static_cast<int>(text.size()))),
-                       ' ') +
+    return std::string(
+               static_cast<std::size_t>(std::max(0, kCellWidth - static_cast<int>(text.size()))),
+               ' ') +
            text;
 }
 
@@ -35,7 +36,7 @@ std::vector<std::string> Rows(const Field& field, const std::vector<std::string>
 std::string LevelCell(const Field& field, const Point& p) {
     const CellModel& cell = field.Cell(p);
     if (cell.IsEnd) {
-        return "+" + std::to_string(field.Solution(p));
+        return std::string("+").append(std::to_string(field.Solution(p)));
     }
     if (cell.IsBridge) {
         return cell.Angle == 90 ? "|" : "=";
@@ -62,7 +63,10 @@ std::vector<std::string> DrawSolution(const Field& field, const Solution& soluti
         for (std::int32_t c = 0; c < field.FieldSize(); ++c) {
             const CellModel& cell = field.Cell(r, c);
             std::string& text = cells[field.IndexOf({r, c})];
-            text = cell.IsEnd ? "o" : cell.IsBridge ? "#" : cell.Value == 0 ? "." : std::to_string(cell.Value);
+            text = cell.IsEnd        ? "o"
+                   : cell.IsBridge   ? "#"
+                   : cell.Value == 0 ? "."
+                                     : std::to_string(cell.Value);
         }
     }
     for (std::size_t i = 0; i < solution.Paths.size(); ++i) {
@@ -76,7 +80,7 @@ std::vector<std::string> DrawSolution(const Field& field, const Solution& soluti
             const bool end = k + 1 == path.midPoints.size();
             ++visits[index];
             if (visits[index] > 1) {
-                cells[index] = end ? "*" : "+";
+                cells[index].assign(1, end ? '*' : '+');
             } else {
                 cells[index] = std::string(1, PathLetter(i, end));
             }
