@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "StoreFile.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace corvela::backends {
+
+enum class CommitMode {
+    EachWrite,  // every write is its own transaction, durable when it returns
+    OnFlush,    // writes gather in one transaction that Flush commits
+};
+
+struct SqliteStoreOptions {
+    CommitMode commit = CommitMode::EachWrite;
+    SyncMode sync = SyncMode::Normal;
+};
+
+// The preferences on an SQLite file (see OpenStoreFile for locking and for what
+// happens to a damaged file). Reads come from a copy in memory; each write goes
+// to the copy and to the file.
+//
+// The default, each write committed with synchronous=NORMAL in WAL mode, costs
+// about 20 microseconds, survives the game being killed the moment the call
+// returns, and on a power cut loses at most the writes since the last WAL
+// checkpoint (about 100), never the file. FULL sync costs five times as much
+// for every write; gathering a frame's writes saves little at the game's few
+// writes per frame and loses the frame's writes if the game is killed first.
+//
+// A write the file refuses (a full disk) is logged; the game goes on with the
+// value in memory.
+class SqlitePreferences final : public platform::Preferences {
+  public:
+    // "preferences.db" in the user's data folder.
+    explicit SqlitePreferences(platform::Log& log);
+    SqlitePreferences(const std::filesystem::path& file, platform::Log& log,
+                      SqliteStoreOptions options = {});
+    ~SqlitePreferences() override;
+
+    SqlitePreferences(const SqlitePreferences&) = delete;
+    SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+    using Preferences::GetInt;
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int fallback) const override;
+    std::string GetString(std::string_view key) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void Flush() override;
+
+  private:
+    using Value = std::variant<int, std::string>;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+
+    void LoadAll();
+    void Store(std::string_view key, Value value);
+    void Run(sqlite3_stmt* statement, std::string_view key);
+    void BeginIfGathering();
+
+    platform::Log& log_;
+    CommitMode commit_;
+    DatabaseHandle db_;
+    StatementHandle upsert_;
+    StatementHandle delete_;
+    bool inTransaction_ = false;
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+};
+
+}  // namespace corvela::backends

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvela::platform {
+
+// The player's settings and progress: integer and text values under text keys.
+//
+// A key holds one value of one type. Setting a value replaces whatever the key
+// held, of either type. Reading a key as the other type gives what a missing key
+// gives (the integer fallback, or the empty text); it is never converted.
+//
+// A write is durable (survives the game being killed) once Flush has returned.
+// A store may be durable sooner; the SQLite store is durable at each write.
+// The game calls Flush at the end of every frame that wrote and when the
+// application goes to the background.
+//
+// Used from the main thread only.
+class Preferences {
+  public:
+    virtual ~Preferences() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    // A missing key, or one that holds text, reads as `fallback`.
+    virtual int GetInt(std::string_view key, int fallback) const = 0;
+    int GetInt(std::string_view key) const { return GetInt(key, 0); }
+
+    // A missing key, or one that holds an integer, reads as "".
+    virtual std::string GetString(std::string_view key) const = 0;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // Deleting a missing key does nothing.
+    virtual void DeleteKey(std::string_view key) = 0;
+
+    virtual void Flush() = 0;
+};
+
+}  // namespace corvela::platform

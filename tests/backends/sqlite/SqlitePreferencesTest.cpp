@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../ScratchDirectory.h"
+#include "ChildProcess.h"
+#include "fake/RecordingLog.h"
+#include "sqlite/SqlitePreferences.h"
+
+namespace corvela::backends {
+namespace {
+
+using test_support::ChildProcess;
+using test_support::ScratchDirectory;
+using ::testing::HasSubstr;
+
+std::string Key(int i) {
+    std::string key = "k";  // "k" + to_string trips a false -Wrestrict in g++ 12
+    key += std::to_string(i);
+    return key;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::filesystem::path> SetAside(const ScratchDirectory& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".unusable-") != std::string::npos &&
+            name.find("-wal") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+// Runs SQL on the file behind the store's back, as another program would.
+void RunSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+void MakeStoreWithManyKeys(const std::filesystem::path& file) {
+    RecordingLog log;
+    SqlitePreferences prefs(file, log);
+    for (int i = 1; i <= 300; ++i) {
+        prefs.SetString(Key(i), std::string(200, 'v'));
+    }
+}
+
+struct KillCase {
+    const char* name;
+    SqliteStoreOptions options;
+    int writesPerReport;
+    bool flushBeforeReport;
+};
+
+TEST(SqlitePreferencesCrash, EveryWriteThatReturnedSurvivesSigkill) {
+    const KillCase cases[] = {
+        {"each write", {CommitMode::EachWrite, SyncMode::Normal}, 1, false},
+        {"on flush", {CommitMode::OnFlush, SyncMode::Normal}, 8, true},
+    };
+    for (const KillCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDirectory dir;
+        const auto file = dir / "preferences.db";
+
+        ChildProcess writer([&](const ChildProcess::Report& report) {
+            RecordingLog log;
+            SqlitePreferences prefs(file, log, c.options);
+            for (int i = 1; i <= 1'000'000; ++i) {
+                prefs.SetInt(Key(i), i);
+                if (i % c.writesPerReport == 0) {
+                    if (c.flushBeforeReport) {
+                        prefs.Flush();
+                    }
+                    report(i);
+                }
+            }
+        });
+        ASSERT_TRUE(writer.Started());
+
+        int returned = 0;
+        while (returned < 400 && writer.NextReport(returned)) {
+        }
+        writer.Kill();
+        // Reports still in the pipe are of writes that returned before the kill.
+        for (int more = 0; writer.NextReport(more);) {
+            returned = more;
+        }
+        const int status = writer.Wait();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+        ASSERT_GE(returned, 400);
+
+        RecordingLog log;
+        SqlitePreferences prefs(file, log);
+        EXPECT_THAT(log.Lines(), ::testing::IsEmpty());
+        int kept = 0;
+        while (prefs.GetInt(Key(kept + 1), -1) == kept + 1) {
+            ++kept;
+        }
+        EXPECT_GE(kept, returned);
+        for (int i = kept + 1; i <= kept + 2 * c.writesPerReport + 2; ++i) {
+            EXPECT_FALSE(prefs.HasKey(Key(i))) << "a write after a lost one survived: " << i;
+        }
+        if (c.flushBeforeReport) {
+            // Gathered writes land together or not at all.
+            EXPECT_EQ(kept % c.writesPerReport, 0);
+        }
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+};
+
+TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts) {
+    const DamageCase cases[] = {
+        {"garbage",
+         [](const std::filesystem::path& file) {
+             std::ofstream out(file, std::ios::binary);
+             for (int i = 0; i < 10000; ++i) {
+                 out.put(static_cast<char>((i * 7919) % 251));
+             }
+         }},
+        {"cut inside the header",
+         [](const std::filesystem::path& file) {
+             MakeStoreWithManyKeys(file);
+             std::filesystem::resize_file(file, 60);
+         }},
+        {"cut in half",
+         [](const std::filesystem::path& file) {
+             MakeStoreWithManyKeys(file);
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+         }},
+        {"another program's database",
+         [](const std::filesystem::path& file) {
+             RunSql(file,
+                    "CREATE TABLE scores (name TEXT, points INTEGER);"
+                    "INSERT INTO scores VALUES ('k1', 1);");
+         }},
+        {"ours without its table",
+         [](const std::filesystem::path& file) {
+             MakeStoreWithManyKeys(file);
+             RunSql(file, "DROP TABLE preferences; CREATE TABLE notes (text);");
+         }},
+        {"a newer layout of ours",
+         [](const std::filesystem::path& file) {
+             MakeStoreWithManyKeys(file);
+             RunSql(file, "PRAGMA user_version = 2;");
+         }},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDirectory dir;
+        const auto file = dir / "preferences.db";
+        c.damage(file);
+        const std::string damaged = ReadBytes(file);
+
+        RecordingLog log;
+        {
+            SqlitePreferences prefs(file, log);
+            EXPECT_FALSE(prefs.HasKey(Key(1)));
+            prefs.SetInt("Fresh", 1);
+        }
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_THAT(log.Lines()[0], HasSubstr("unusable"));
+        EXPECT_THAT(log.Lines()[0], HasSubstr(file.string()));
+
+        const auto aside = SetAside(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_THAT(log.Lines()[0], HasSubstr(aside[0].string()));
+        EXPECT_EQ(ReadBytes(aside[0]), damaged);
+
+        SqlitePreferences reopened(file, log);
+        EXPECT_EQ(reopened.GetInt("Fresh"), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
+TEST(SqlitePreferencesFile, ASecondProcessGetsAClearErrorAndTheStoreStaysIntact) {
+    ScratchDirectory dir;
+    const auto file = dir / "preferences.db";
+    ChildProcess owner([&](const ChildProcess::Report& report) {
+        RecordingLog log;
+        SqlitePreferences prefs(file, log);
+        prefs.SetInt("Owner", 1);
+        report(1);
+        pause();
+    });
+    int ready = 0;
+    ASSERT_TRUE(owner.NextReport(ready));
+
+    RecordingLog log;
+    try {
+        SqlitePreferences second(file, log);
+        ADD_FAILURE() << "opened a store that another process holds";
+    } catch (const PreferencesStoreInUse& error) {
+        EXPECT_THAT(error.what(), HasSubstr(file.string()));
+        EXPECT_THAT(error.what(), HasSubstr("in use"));
+    }
+    owner.Kill();
+    owner.Wait();
+
+    EXPECT_THAT(SetAside(dir), ::testing::IsEmpty());
+    SqlitePreferences after(file, log);
+    EXPECT_EQ(after.GetInt("Owner"), 1);
+    EXPECT_THAT(log.Lines(), ::testing::IsEmpty());
+}
+
+TEST(SqlitePreferencesFile, ValuesNeitherIntegerNorTextAreSkippedAndHugeIntegersClamped) {
+    ScratchDirectory dir;
+    const auto file = dir / "preferences.db";
+    RecordingLog log;
+    {
+        SqlitePreferences prefs(file, log);
+        prefs.SetInt("Keep", 1);
+    }
+    RunSql(file,
+           "INSERT INTO preferences VALUES ('Real', 1.5), ('Blob', x'00ff'),"
+           " ('Huge', 9999999999), ('Tiny', -9999999999);");
+
+    SqlitePreferences prefs(file, log);
+    EXPECT_EQ(prefs.GetInt("Keep"), 1);
+    EXPECT_FALSE(prefs.HasKey("Real"));
+    EXPECT_FALSE(prefs.HasKey("Blob"));
+    EXPECT_TRUE(log.Contains("\"Real\""));
+    EXPECT_TRUE(log.Contains("\"Blob\""));
+    EXPECT_EQ(prefs.GetInt("Huge"), INT_MAX);
+    EXPECT_EQ(prefs.GetInt("Tiny"), INT_MIN);
+}
+
+TEST(SqlitePreferencesFile, WithoutAPathTheStoreLivesInTheDataFolder) {
+    ScratchDirectory dir;
+    const auto data = dir / "not" / "yet" / "there";
+    ASSERT_EQ(setenv("CORVELA_DATA_DIR", data.c_str(), 1), 0);
+    RecordingLog log;
+    {
+        SqlitePreferences prefs(log);
+        prefs.SetInt("Hints", 2);
+    }
+    unsetenv("CORVELA_DATA_DIR");
+    SqlitePreferences again(data / "preferences.db", log);
+    EXPECT_EQ(again.GetInt("Hints"), 2);
+}
+
+}  // namespace
+}  // namespace corvela::backends
