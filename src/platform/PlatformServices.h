@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/Advertising.h"
 #include "platform/Audio.h"
