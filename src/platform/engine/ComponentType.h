@@ -1,0 +1,67 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace corvela::engine {
+
+class Component;
+class GameObject;
+class LoadContext;
+struct CopyMap;
+
+// One named property of a component type, as scene files give it.
+struct FieldInfo {
+    std::string name;
+    std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<void(Component&, const CopyMap&)> remap;  // empty for plain values
+};
+
+using ComponentCopier = std::unique_ptr<Component> (*)(const Component&);
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
+struct ComponentType {
+    std::string name;  // empty for a type only ever added from code
+    std::type_index id;
+    ComponentFactory create = nullptr;  // null when not default-constructible
+    ComponentCopier copy = nullptr;
+    std::vector<FieldInfo> fields;
+
+    const FieldInfo* Field(std::string_view fieldName) const;
+};
+
+template <class T>
+std::unique_ptr<Component> CopyComponentAs(const Component& original) {
+    return std::make_unique<T>(static_cast<const T&>(original));
+}
+
+template <class T>
+std::unique_ptr<Component> CreateComponentAs() {
+    return std::make_unique<T>();
+}
+
+template <class T>
+constexpr ComponentFactory FactoryFor() {
+    if constexpr (std::is_default_constructible_v<T>) {
+        return &CreateComponentAs<T>;
+    } else {
+        return nullptr;
+    }
+}
+
+// A method that a scene file may bind to an event by its name, such as "Game.OnBack".
+struct HandlerInfo {
+    std::string name;
+    std::type_index signature;                      // typeid(void(Args...))
+    std::function<Component*(GameObject&)> findOn;  // the handler's component on an object
+    std::any call;                                  // std::function<void(Component&, Args...)>
+};
+
+}  // namespace corvela::engine

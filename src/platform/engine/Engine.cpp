@@ -1,0 +1,144 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/ObjectCopier.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/Service.h"
+#include "platform/ui/DrawListBuilder.h"
+#include "platform/ui/TouchRouter.h"
+#include "platform/ui/UiComponents.h"
+
+namespace corvela::engine {
+
+Engine::Engine(EngineHooks hooks)
+    : hooks_(hooks), touch_(std::make_unique<ui::TouchRouter>(world_)) {
+    Camera::Register(registry_);
+    Service::Register(registry_);
+    ui::RegisterComponents(registry_);
+}
+
+Engine::~Engine() = default;
+
+std::string Engine::ScenePath(std::string_view name) {
+    return "scenes/" + std::string(name) + ".json";
+}
+
+void Engine::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
+
+std::string Engine::CheckScene(std::string_view name) {
+    const std::string path = ScenePath(name);
+    std::optional<std::string> text = hooks_.resources.ReadText(path);
+    if (!text) {
+        return "scene '" + std::string(name) + "' not found (" + path + ")";
+    }
+    return SceneLoader(*this).LoadScene(path, *text).error;
+}
+
+std::string Engine::CheckTemplate(std::string_view name) {
+    GameObject* found = nullptr;
+    return templates_.Get(name, found);
+}
+
+void Engine::ApplyPendingScene() {
+    if (!pendingScene_) {
+        return;
+    }
+    const std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    const std::string path = ScenePath(name);
+    std::optional<std::string> text = hooks_.resources.ReadText(path);
+    SceneLoader::Result loaded;
+    if (!text) {
+        loaded.error = "scene '" + name + "' not found (" + path + ")";
+    } else {
+        loaded = SceneLoader(*this).LoadScene(path, *text);
+    }
+    if (!loaded.error.empty()) {
+        hooks_.log.Write(loaded.error + "; staying in scene '" + sceneName_ + "'");
+        return;
+    }
+    world_.DestroyAllButKept();
+    RemoveDestroyed();
+    sceneName_ = name;
+    world_.AdoptAll(std::move(loaded.roots));
+    RemoveDestroyed();  // duplicates that removed themselves on waking
+}
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    return world_.Adopt(std::make_unique<GameObject>(*this, std::move(name)), parent);
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
+    return world_.Adopt(CopyTree(original), parent);
+}
+
+GameObject* Engine::Template(std::string_view name) {
+    GameObject* found = nullptr;
+    if (std::string error = templates_.Get(name, found); !error.empty()) {
+        hooks_.log.Write(error);
+        return nullptr;
+    }
+    return found;
+}
+
+View Engine::CurrentView() const {
+    const auto width = static_cast<float>(std::max(1, hooks_.host.ScreenWidth()));
+    const auto height = static_cast<float>(std::max(1, hooks_.host.ScreenHeight()));
+    if (GameObject* object = world_.Find(Camera::kObjectName)) {
+        if (const auto* camera = object->GetComponent<Camera>()) {
+            return camera->ViewOn(width, height);
+        }
+    }
+    return View{{}, 1, width, height};
+}
+
+void Engine::RemoveDestroyed() {
+    touch_->ForgetDestroyed();
+    world_.RemoveDestroyed();
+}
+
+void Engine::Tick(double seconds) {
+    ApplyPendingScene();
+    ++time_.frame;
+    time_.delta = static_cast<float>(seconds);
+    time_.now += seconds;
+
+    world_.RunPendingStarts();
+    fixedBacklog_ += seconds;
+    while (fixedBacklog_ + Time::kTolerance >= Time::kFixedStep) {
+        fixedBacklog_ -= Time::kFixedStep;
+        time_.fixedNow += Time::kFixedStep;
+        world_.FixedUpdate();
+        world_.RunPendingStarts();
+    }
+    world_.Update(time_.delta);
+    scheduler_.RunDue();
+
+    RemoveDestroyed();
+    ApplyPendingScene();
+    if (hooks_.renderer != nullptr) {
+        hooks_.renderer->Draw(ui::BuildDrawList(world_, CurrentView()));
+    }
+}
+
+void Engine::Touch(const TouchEvent& touch) {
+    if (inBackground_) {
+        return;
+    }
+    touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels));
+}
+
+void Engine::SetInBackground(bool inBackground) {
+    if (inBackground == inBackground_) {
+        return;
+    }
+    inBackground_ = inBackground;
+    if (inBackground) {
+        touch_->Cancel();
+    }
+    world_.SetInBackground(inBackground);
+}
+
+}  // namespace corvela::engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Log.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/HostEvents.h"
+#include "platform/engine/HostInfo.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/SpriteCatalog.h"
+#include "platform/engine/TemplateStore.h"
+#include "platform/engine/TextResources.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/View.h"
+#include "platform/engine/World.h"
+
+namespace corvela::ui {
+class TouchRouter;
+}
+
+namespace corvela::engine {
+
+// What a backend lends the engine; all must outlive it.
+struct EngineHooks {
+    TextResources& resources;
+    SpriteCatalog& sprites;
+    HostInfo& host;
+    platform::Log& log;
+    Renderer* renderer = nullptr;  // none: nothing is drawn
+};
+
+// The scene engine: one scene of objects at a time, the frame loop, time, and the hooks to the
+// platform. A frame runs the fixed steps that are due, the updates, the delayed calls and
+// routines, then frees destroyed objects, replaces the scene if one was asked for, and draws.
+class Engine final : public HostEvents {
+  public:
+    explicit Engine(EngineHooks hooks);
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Game code adds its component types and handlers here before the first scene loads.
+    ComponentRegistry& Registry() { return registry_; }
+
+    // Replaces the scene at the end of the frame (at the start of the next one when asked
+    // between frames). A name without a file under scenes/ is logged and changes nothing.
+    void LoadScene(std::string name);
+    const std::string& SceneName() const { return sceneName_; }
+    // The error a scene or template file would give, empty when it loads.
+    std::string CheckScene(std::string_view name);
+    std::string CheckTemplate(std::string_view name);
+    static std::string ScenePath(std::string_view name);
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A deep copy of `original` under `parent` (at the top when null); its components' Awake
+    // runs before this returns.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent);
+    GameObject* Find(std::string_view name) const { return world_.Find(name); }
+    // The object goes with its children at the end of the frame; it is ignored from now on.
+    void Destroy(GameObject& object) { world_.Destroy(object); }
+    void KeepAcrossLoads(GameObject& object) { world_.Keep(object); }
+    // A template from templates/<name>.json; null, with a log line, when it does not load.
+    GameObject* Template(std::string_view name);
+
+    const Time& GetTime() const { return time_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    World& GetWorld() { return world_; }
+    TemplateStore& Templates() { return templates_; }
+
+    // The camera of the object named "Camera" on the host's screen; size 1 at the origin when
+    // there is none.
+    View CurrentView() const;
+
+    TextResources& Resources() const { return hooks_.resources; }
+    SpriteCatalog& Sprites() const { return hooks_.sprites; }
+    HostInfo& Host() const { return hooks_.host; }
+    platform::Log& GetLog() const { return hooks_.log; }
+
+    void Tick(double seconds) override;
+    void Touch(const TouchEvent& touch) override;
+    void SetInBackground(bool inBackground) override;
+
+    std::uint64_t NextSerial() { return ++serial_; }
+
+  private:
+    void ApplyPendingScene();
+    void RemoveDestroyed();
+
+    EngineHooks hooks_;
+    ComponentRegistry registry_;
+    std::uint64_t serial_ = 0;
+    Time time_;
+    double fixedBacklog_ = 0;
+    Scheduler scheduler_{time_};
+    World world_{scheduler_};
+    TemplateStore templates_{*this};
+    std::unique_ptr<ui::TouchRouter> touch_;
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+    bool inBackground_ = false;
+};
+
+}  // namespace corvela::engine

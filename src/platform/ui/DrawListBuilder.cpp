@@ -1,0 +1,63 @@
+#include "platform/ui/DrawListBuilder.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/engine/World.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+
+namespace corvela::ui {
+
+namespace {
+
+struct Collector {
+    std::vector<DrawItem> items;
+    std::vector<std::uint64_t> serials;  // of the widget that made each item
+
+    void Visit(const engine::GameObject& object, const engine::Affine2D& parentToView,
+               float parentAlpha) {
+        if (object.IsDestroyed() || !object.ActiveSelf()) {
+            return;
+        }
+        const engine::Affine2D toView = parentToView * object.LocalMatrix();
+        float alpha = parentAlpha;
+        if (const auto* panel = object.GetComponent<Panel>(); panel && panel->Enabled()) {
+            alpha *= panel->Alpha();
+        }
+        for (const auto& component : object.Components()) {
+            const auto* widget = dynamic_cast<const Widget*>(component.get());
+            if (widget != nullptr && widget->Enabled()) {
+                widget->AppendDrawItem(toView, alpha, items);
+                serials.resize(items.size(), widget->Serial());
+            }
+        }
+        for (const auto& child : object.Children()) {
+            Visit(*child, toView, alpha);
+        }
+    }
+};
+
+}  // namespace
+
+DrawList BuildDrawList(const engine::World& world, const engine::View& view) {
+    Collector collector;
+    const auto toView = engine::Affine2D::FromTrs({-view.center.x, -view.center.y}, 0, {1, 1});
+    for (const auto& root : world.Roots()) {
+        collector.Visit(*root, toView, 1);
+    }
+    std::vector<std::size_t> order(collector.items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&collector](std::size_t a, std::size_t b) {
+        return std::pair(collector.items[a].depth, collector.serials[a]) <
+               std::pair(collector.items[b].depth, collector.serials[b]);
+    });
+    DrawList list{view.Width(), view.Height(), {}};
+    list.items.reserve(order.size());
+    for (std::size_t index : order) {
+        list.items.push_back(std::move(collector.items[index]));
+    }
+    return list;
+}
+
+}  // namespace corvela::ui

@@ -1,0 +1,36 @@
+#include "platform/ui/Label.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/BoxShape.h"
+#include "platform/ui/Markup.h"
+
+namespace corvela::ui {
+
+void Label::AppendDrawItem(const engine::Affine2D& toView, float alpha,
+                           std::vector<DrawItem>& out) const {
+    if (text_.empty()) {
+        return;
+    }
+    engine::Color base = GetColor();
+    base.a *= alpha;
+    const BoxShape shape = BoxShapeOf(toView);
+    LabelItem item;
+    item.lines = SplitLines(ParseMarkup(text_, base));
+    item.fontSize = fontSize_ * shape.scaleY;
+    item.lineHeight = item.fontSize * lineSpacing_;
+    item.pivot = GetPivot();
+    item.position = toView.Apply({0, 0});
+    item.rotation = shape.rotation;
+    out.push_back({std::move(item), Depth(), &Object()});
+}
+
+void Label::Register(engine::ComponentRegistry& registry) {
+    auto type = registry.Add<Label>("Label");
+    DescribeWidget(type);
+    type.Member("text", &Label::text_)
+        .Member("fontSize", &Label::fontSize_)
+        .Member("lineSpacing", &Label::lineSpacing_);
+}
+
+}  // namespace corvela::ui

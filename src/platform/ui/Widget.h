@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Affine2D.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentTypeBuilder.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Pivot.h"
+
+namespace corvela::ui {
+
+// Something drawn: a rectangle of width × height placed by its pivot, with a colour whose
+// alpha is the widget's alpha. Drawn when enabled and its object is active in hierarchy,
+// ordered by depth, then by creation.
+class Widget : public engine::Component {
+  public:
+    const engine::Color& GetColor() const { return color_; }
+    void SetColor(const engine::Color& color) { color_ = color; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+    float Width() const { return width_; }
+    void SetWidth(float width) { width_ = width; }
+    float Height() const { return height_; }
+    void SetHeight(float height) { height_ = height; }
+    Pivot GetPivot() const { return pivot_; }
+    void SetPivot(Pivot pivot) { pivot_ = pivot; }
+    int Depth() const { return depth_; }
+    void SetDepth(int depth) { depth_ = depth; }
+
+    Rect LocalRect() const { return RectAround(pivot_, width_, height_); }
+
+    // `toView` maps the object's space to the view; `alpha` is what the panels above give.
+    virtual void AppendDrawItem(const engine::Affine2D& toView, float alpha,
+                                std::vector<DrawItem>& out) const = 0;
+
+  protected:
+    template <class T>
+    static void DescribeWidget(engine::ComponentTypeBuilder<T>& type) {
+        type.Member("color", &Widget::color_)
+            .Member("width", &Widget::width_)
+            .Member("height", &Widget::height_)
+            .Member("pivot", &Widget::pivot_)
+            .Member("depth", &Widget::depth_);
+    }
+
+  private:
+    engine::Color color_;
+    float width_ = 100;
+    float height_ = 100;
+    Pivot pivot_ = Pivot::Center;
+    int depth_ = 0;
+};
+
+}  // namespace corvela::ui
