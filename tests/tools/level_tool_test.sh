@@ -25,13 +25,13 @@ expect() {
 }
 
 expect "solve shows the solution" 0 "Solutions: 1" -- \
-  "$tool" solve "$assets/Levels/Bridges5/5-1"
+  "$tool" solve "$data/solve/Bridges5/5-1"
 expect "solve draws the crossing" 0 "^ +4 +c +\+ +C" -- \
-  "$tool" solve "$assets/Levels/Bridges5/5-1"
+  "$tool" solve "$data/solve/Bridges5/5-1"
 expect "solve --json" 0 '"solutions": 1,' -- \
-  "$tool" solve "$assets/Levels/Greedy5/9-1" --json
+  "$tool" solve "$data/solve/Greedy5/9-1" --json
 expect "solve reads another difficulty" 0 "\(Classic5, 5x5\)" -- \
-  "$tool" solve "$assets/Levels/Greedy5/9-1" --diff Classic5
+  "$tool" solve "$data/solve/Greedy5/9-1" --diff Classic5
 expect "solve names the broken cell" 1 "Classic5/1-1:4:3: unreadable cell \"x\"" -- \
   "$tool" solve "$data/broken/Classic5/1-1"
 expect "solve of a missing file" 1 "no such level file" -- \
@@ -39,7 +39,7 @@ expect "solve of a missing file" 1 "no such level file" -- \
 expect "solve without a difficulty" 2 "cannot tell the difficulty" -- \
   "$tool" solve "$0"
 expect "solve with a bad difficulty" 2 "unknown difficulty 'Classic9'" -- \
-  "$tool" solve "$assets/Levels/Greedy5/9-1" --diff Classic9
+  "$tool" solve "$data/solve/Greedy5/9-1" --diff Classic9
 expect "check of the shipped levels" 0 "failed to read" -- \
   "$tool" check "$assets/Levels" --unique
 expect "check reports the broken file and goes on" 1 \
