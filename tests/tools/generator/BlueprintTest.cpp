@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct TextCase {
     std::vector<std::vector<std::int32_t>> paths;  // cells of a 5 x 5 field, start first
     const char* text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BlueprintTextTest : public ::testing::TestWithParam<TextCase> {};
 
@@ -32,19 +37,36 @@ TEST_P(BlueprintTextTest, WritesTheLevelFileTheGameReads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlueprintTextTest,
-    ::testing::Values(
-        TextCase{"NumberIsThePathLength", Difficulty::Classic5, {}, {{0, 1, 2}, {24, 19}},
-                 "3 0 +1 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 0 2\n"},
-        TextCase{"BridgeCrossedAcross", Difficulty::Bridges5, {12}, {{11, 12, 13}},
-                 "0 0 0 0 0\n0 0 0 0 0\n0 3 bh +1 0\n0 0 0 0 0\n0 0 0 0 0\n"},
-        TextCase{"BridgeCrossedAlongIsTurned", Difficulty::Bridges5, {12}, {{7, 12, 17}},
-                 "0 0 0 0 0\n0 0 3 0 0\n0 0 bv 0 0\n0 0 +1 0 0\n0 0 0 0 0\n"},
-        TextCase{"BridgeCrossedBothWays", Difficulty::Bridges5, {12}, {{17, 12, 7}, {13, 12, 11}},
-                 "0 0 0 0 0\n0 0 +1 0 0\n0 +1 bh 3 0\n0 0 3 0 0\n0 0 0 0 0\n"},
-        TextCase{"UncrossedBridgeIsLeftOut", Difficulty::Bridges5, {12}, {{0, 1}},
-                 "2 +1 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n"},
-        TextCase{"SharedEndpointTakesItsPaths", Difficulty::Greedy5, {}, {{0, 1, 6}, {12, 11, 6}},
-                 "3 0 0 0 0\n0 +2 0 0 0\n0 0 3 0 0\n0 0 0 0 0\n0 0 0 0 0\n"}),
+    ::testing::Values(TextCase{"NumberIsThePathLength",
+                               Difficulty::Classic5,
+                               {},
+                               {{0, 1, 2}, {24, 19}},
+                               "3 0 +1 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 0 2\n"},
+                      TextCase{"BridgeCrossedAcross",
+                               Difficulty::Bridges5,
+                               {12},
+                               {{11, 12, 13}},
+                               "0 0 0 0 0\n0 0 0 0 0\n0 3 bh +1 0\n0 0 0 0 0\n0 0 0 0 0\n"},
+                      TextCase{"BridgeCrossedAlongIsTurned",
+                               Difficulty::Bridges5,
+                               {12},
+                               {{7, 12, 17}},
+                               "0 0 0 0 0\n0 0 3 0 0\n0 0 bv 0 0\n0 0 +1 0 0\n0 0 0 0 0\n"},
+                      TextCase{"BridgeCrossedBothWays",
+                               Difficulty::Bridges5,
+                               {12},
+                               {{17, 12, 7}, {13, 12, 11}},
+                               "0 0 0 0 0\n0 0 +1 0 0\n0 +1 bh 3 0\n0 0 3 0 0\n0 0 0 0 0\n"},
+                      TextCase{"UncrossedBridgeIsLeftOut",
+                               Difficulty::Bridges5,
+                               {12},
+                               {{0, 1}},
+                               "2 +1 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n"},
+                      TextCase{"SharedEndpointTakesItsPaths",
+                               Difficulty::Greedy5,
+                               {},
+                               {{0, 1, 6}, {12, 11, 6}},
+                               "3 0 0 0 0\n0 +2 0 0 0\n0 0 3 0 0\n0 0 0 0 0\n0 0 0 0 0\n"}),
     [](const ::testing::TestParamInfo<TextCase>& param) { return std::string(param.param.name); });
 
 TEST(BlueprintTest, ReshapingKeepsEveryPathWhole) {
@@ -54,8 +76,7 @@ TEST(BlueprintTest, ReshapingKeepsEveryPathWhole) {
     blueprint.ExtendPath(0, false, 9);  // the endpoint moves below its old cell
     blueprint.SplitPath(0, 2);          // 5 0 1 | 2 3 4 9
     blueprint.FlipPath(1);              // 9 4 3 2
-    EXPECT_EQ(blueprint.Paths(),
-              (std::vector<std::vector<std::int32_t>>{{5, 0, 1}, {9, 4, 3, 2}}));
+    EXPECT_EQ(blueprint.Paths(), (std::vector<std::vector<std::int32_t>>{{5, 0, 1}, {9, 4, 3, 2}}));
     EXPECT_EQ(blueprint.Text(), "0 +1 +1 0 0\n3 0 0 0 4\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n");
     EXPECT_EQ(blueprint.CoveredCells(), 7);
 }

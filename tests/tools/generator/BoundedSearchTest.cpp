@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -34,6 +35,10 @@ struct SearchCase {
     const char* text;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BoundedSearchTest : public ::testing::TestWithParam<SearchCase> {};
 
 // Unbounded, it must be the game's search exactly: the generator's limits are only sound if
@@ -53,8 +58,8 @@ TEST_P(BoundedSearchTest, UnboundedCountsAreTheGames) {
     const auto gameSolutions = solutions->Snapshot();
     for (std::size_t s = 0; s < ours.found.size(); ++s) {
         for (std::size_t i = 0; i < level.options->size(); ++i) {
-            EXPECT_TRUE((*level.options)[i].Paths[ours.found[s][i]]->Equals(
-                *gameSolutions[s]->Paths[i]))
+            EXPECT_TRUE(
+                (*level.options)[i].Paths[ours.found[s][i]]->Equals(*gameSolutions[s]->Paths[i]))
                 << "solution " << s << ", start point " << i;
         }
     }
@@ -72,16 +77,17 @@ TEST_P(BoundedSearchTest, GivesUpAtItsBudget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, BoundedSearchTest,
-    ::testing::Values(
-        SearchCase{"ClassicWithFourSolutions", Difficulty::Classic5,
-                   "2 +1 0 0 0\n+1 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 +1 2\n"},
-        SearchCase{"ClassicWithPruning", Difficulty::Classic5,
-                   "0 0 4 +1 0\n0 0 0 2 0\n4 0 0 +1 0\n0 2 +1 0 0\n0 +1 0 0 0\n"},
-        SearchCase{"BridgeCrossedBothWays", Difficulty::Bridges5,
-                   "0 0 4 +1 0\n0 0 0 2 0\n4 0 bh +1 0\n0 2 +1 0 0\n0 +1 0 0 0\n"},
-        SearchCase{"SharedEndpointWithRoomForTwo", Difficulty::Greedy5,
-                   "0 3 0 3 0\n0 0 +2 0 0\n0 0 0 0 0\n0 4 +1 0 0\n0 0 0 0 0\n"}),
-    [](const ::testing::TestParamInfo<SearchCase>& param) { return std::string(param.param.name); });
+    ::testing::Values(SearchCase{"ClassicWithFourSolutions", Difficulty::Classic5,
+                                 "2 +1 0 0 0\n+1 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 +1 2\n"},
+                      SearchCase{"ClassicWithPruning", Difficulty::Classic5,
+                                 "0 0 4 +1 0\n0 0 0 2 0\n4 0 0 +1 0\n0 2 +1 0 0\n0 +1 0 0 0\n"},
+                      SearchCase{"BridgeCrossedBothWays", Difficulty::Bridges5,
+                                 "0 0 4 +1 0\n0 0 0 2 0\n4 0 bh +1 0\n0 2 +1 0 0\n0 +1 0 0 0\n"},
+                      SearchCase{"SharedEndpointWithRoomForTwo", Difficulty::Greedy5,
+                                 "0 3 0 3 0\n0 0 +2 0 0\n0 0 0 0 0\n0 4 +1 0 0\n0 0 0 0 0\n"}),
+    [](const ::testing::TestParamInfo<SearchCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST(BoundedSearchStopTest, StopsAtTheSecondSolution) {
     const Prepared level = Prepare("2 +1 0 0 0\n+1 0 0 0 0\n0 0 0 0 0\n0 0 0 0 +1\n0 0 0 +1 2\n",

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "LevelFiles.h"
 
@@ -19,7 +18,7 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 class LevelFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
                 ("corvela-level-files-" + std::to_string(::getpid()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -51,6 +52,10 @@ struct MakeCase {
     double stage;
 };
 
+void PrintTo(const MakeCase& c, std::ostream* out) {
+    *out << DifficultyName(c.diff) << " at stage " << c.stage;
+}
+
 class LevelMakerTest : public ::testing::TestWithParam<MakeCase> {};
 
 TEST_P(LevelMakerTest, MadeLevelHasOneSolutionThatTakesEveryEndpoint) {
@@ -92,12 +97,11 @@ std::vector<MakeCase> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, LevelMakerTest, ::testing::ValuesIn(AllCases()),
-    [](const ::testing::TestParamInfo<MakeCase>& param) {
-        return std::string(DifficultyName(param.param.diff)) + "_stage" +
-               std::to_string(static_cast<int>(param.param.stage * 100));
-    });
+INSTANTIATE_TEST_SUITE_P(Plans, LevelMakerTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<MakeCase>& param) {
+                             return std::string(DifficultyName(param.param.diff)) + "_stage" +
+                                    std::to_string(static_cast<int>(param.param.stage * 100));
+                         });
 
 TEST(TutorialTest, ThreeNumbersWithASingleWayEach) {
     const MadeLevel level = LevelMaker(Difficulty::Classic5, kSeed).MakeTutorial(0);
