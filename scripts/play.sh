@@ -8,5 +8,4 @@ cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 
-# Until the game's window exists, the Release build checks the shipped levels.
-exec build/release/tools/corvela-levels check assets/Levels "$@"
+exec build/release/apps/desktop/corvela "$@"

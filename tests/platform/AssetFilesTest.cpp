@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/GameComponents.h"
 #include "headless/HeadlessBackend.h"
 
 namespace corvela {
@@ -22,11 +23,12 @@ std::vector<std::string> JsonNames(const fs::path& folder) {
     return names;
 }
 
-// The game's component types are not registered here yet: once the screens exist, their
-// registration belongs in this test too, or their scenes would fail on unknown types.
+// With the game's component types known, as the program loads them.
 class AssetFilesTest : public ::testing::Test {
   protected:
-    AssetFilesTest() : backend(CORVELA_ASSETS_DIR) {}
+    AssetFilesTest() : backend(CORVELA_ASSETS_DIR) {
+        RegisterGameComponents(backend.Engine().Registry());
+    }
     backends::HeadlessBackend backend;
 };
 

@@ -43,6 +43,9 @@ class Component {
     // Every 0.02 s of engine time.
     virtual void FixedUpdate() {}
     virtual void OnApplicationPause(bool /*inBackground*/) {}
+    // The player asked to go back (Escape, a phone's back key). A screen's controller answers
+    // it as its own back control; nothing else needs to.
+    virtual void OnBackKey() {}
 
   protected:
     Component() = default;

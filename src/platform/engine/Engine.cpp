@@ -99,8 +99,18 @@ void Engine::RemoveDestroyed() {
     world_.RemoveDestroyed();
 }
 
+void Engine::Post(std::function<void()> call) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(call));
+}
+
 void Engine::Tick(double seconds) {
     ApplyPendingScene();
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);  // what this frame posts waits for the next one
+    }
     ++time_.frame;
     time_.delta = static_cast<float>(seconds);
     time_.now += seconds;
@@ -114,6 +124,9 @@ void Engine::Tick(double seconds) {
         world_.RunPendingStarts();
     }
     world_.Update(time_.delta);
+    for (auto& call : posted) {
+        call();
+    }
     scheduler_.RunDue();
 
     RemoveDestroyed();
@@ -128,6 +141,12 @@ void Engine::Touch(const TouchEvent& touch) {
         return;
     }
     touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels));
+}
+
+void Engine::Back() {
+    if (!inBackground_) {
+        world_.BackKey();
+    }
 }
 
 void Engine::SetInBackground(bool inBackground) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -67,6 +70,10 @@ class Engine final : public HostEvents {
     // A template from templates/<name>.json; null, with a log line, when it does not load.
     GameObject* Template(std::string_view name);
 
+    // Runs `call` in the next frame, with its delayed calls, whatever scene is loaded then; for
+    // completions that must not run inside the call that asked for them. Safe from any thread.
+    void Post(std::function<void()> call);
+
     const Time& GetTime() const { return time_; }
     Scheduler& GetScheduler() { return scheduler_; }
     World& GetWorld() { return world_; }
@@ -84,6 +91,8 @@ class Engine final : public HostEvents {
     void Tick(double seconds) override;
     void Touch(const TouchEvent& touch) override;
     void SetInBackground(bool inBackground) override;
+    // Every running component hears it at once, in tree order; not while in the background.
+    void Back() override;
 
     std::uint64_t NextSerial() { return ++serial_; }
 
@@ -103,6 +112,8 @@ class Engine final : public HostEvents {
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace corvela::engine

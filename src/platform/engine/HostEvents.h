@@ -21,6 +21,8 @@ class HostEvents {
     virtual void Tick(double seconds) = 0;
     virtual void Touch(const TouchEvent& touch) = 0;
     virtual void SetInBackground(bool inBackground) = 0;
+    // The player asked to go back: Escape on a desktop, a phone's back key.
+    virtual void Back() = 0;
 };
 
 }  // namespace corvela::engine

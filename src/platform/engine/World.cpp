@@ -184,6 +184,14 @@ void World::Update(float delta) {
     }
 }
 
+void World::BackKey() {
+    for (Component* component : Running()) {
+        if (component->IsActiveAndEnabled()) {
+            component->OnBackKey();
+        }
+    }
+}
+
 void World::SetInBackground(bool inBackground) {
     for (Component* component : Running()) {
         if (component->IsActiveAndEnabled()) {

@@ -41,6 +41,7 @@ class World {
     void FixedUpdate();
     void Update(float delta);
     void SetInBackground(bool inBackground);
+    void BackKey();
 
     // Visits live objects depth-first; `visit` returns false to skip an object's subtree.
     template <class Visit>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace corvela::desktop {
+
+struct ScreenSize {
+    int width = 540;
+    int height = 960;
+
+    friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
+struct DesktopOptions {
+    ScreenSize screen;
+    // Headless: render to this PNG after `seconds` of engine time, then quit.
+    std::optional<std::string> screenshot;
+    double seconds = 1.0;
+    std::string scene = "splash";
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    bool softwareRenderer = false;
+    bool offline = false;
+    bool help = false;
+};
+
+// The options, or a message saying what is wrong with them.
+std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace corvela::desktop

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "headless/FolderResources.h"
+#include "headless/SvgSpriteCatalog.h"
+#include "localgames/LocalGameServices.h"
+#include "platform/PlatformServices.h"
+#include "platform/engine/Engine.h"
+#include "services/GameSettings.h"
+
+namespace corvela::desktop {
+
+// What a run of the game is given: where its files are, how it is shown, and the roles it
+// lends the controllers. All must outlive the assembly.
+struct GameParts {
+    std::filesystem::path assets;
+    engine::HostInfo& host;
+    engine::Renderer& renderer;
+    platform::Log& log;
+    platform::Preferences& preferences;
+    platform::Preferences& gamesStore;  // the local game services' own, apart from the game's
+    platform::Audio& audio;
+    platform::HttpClient* http;  // none: the game runs offline
+    platform::PhonePlatform& phone;
+    const GameSettings& settings;
+};
+
+// The engine on the assets folder with every game component known, and the platform roles
+// installed for the controllers from construction until after the last scene object is gone.
+class GameAssembly {
+  public:
+    explicit GameAssembly(const GameParts& parts);
+
+    engine::Engine& Engine() { return engine_; }
+
+    // Loads the first scene; throws std::runtime_error saying why when it would not load.
+    void Start(const std::string& scene);
+    // Before the game goes away: the scene hears it as going to the background (time to save)
+    // and the preferences are made durable.
+    void Shutdown();
+
+  private:
+    // Uninstalls the roles when the assembly is gone: first member, so it goes last.
+    struct Installation {
+        explicit Installation(const platform::PlatformServices& services) {
+            platform::InstallServices(services);
+        }
+        ~Installation() { platform::InstallServices({}); }
+        Installation(const Installation&) = delete;
+        Installation& operator=(const Installation&) = delete;
+    };
+
+    GameParts parts_;
+    Installation installation_;
+    backends::FolderResources resources_;
+    backends::SvgSpriteCatalog sprites_;
+    // Made once the engine is; outlives the engine's scene objects, which may report to it.
+    std::optional<backends::LocalGameServices> games_;
+    engine::Engine engine_;
+};
+
+}  // namespace corvela::desktop

@@ -1,0 +1,46 @@
+#include "WindowedGame.h"
+
+#include "GameLook.h"
+#include "headless/FolderResources.h"
+#include "sdl/FrameLoop.h"
+#include "sdl/PreferredLocale.h"
+
+namespace corvela::desktop {
+
+namespace {
+
+backends::WindowOptions WindowFor(const DesktopOptions& options) {
+    backends::WindowOptions window;
+    window.width = options.screen.width;
+    window.height = options.screen.height;
+    window.softwareRenderer = options.softwareRenderer;
+    return window;
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& files)
+    : preferences_(log_),
+      gamesStore_(backends::LocalGamesStoreFile(), log_),
+      settings_(LoadGameSettings(backends::FolderResources(files.assets), log_)),
+      window_(WindowFor(options)),
+      host_(log_, backends::ReadPreferredLocale().language, window_.PixelSize().x,
+            window_.PixelSize().y),
+      renderer_(window_.Renderer(), {files.assets / "sprites", files.font}, log_),
+      audio_(files.assets, log_),
+      phone_(log_, host_, backends::ReadPreferredLocale().country, settings_.storePageUrl),
+      game_({files.assets, host_, renderer_, log_, preferences_, gamesStore_, audio_,
+             options.offline ? nullptr : &http_.emplace(), phone_, settings_}) {
+    renderer_.SetClearColor(kBackground);
+    const SDL_Point pixels = window_.PixelSize();
+    log_.Write("drawing " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
+               " pixels with the " + window_.RendererName() + " renderer");
+    game_.Start(options.scene);
+}
+
+void WindowedGame::Run() {
+    backends::FrameLoop(window_, host_, game_.Engine()).Run();
+    game_.Shutdown();
+}
+
+}  // namespace corvela::desktop

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "CommandLine.h"
+#include "DesktopFiles.h"
+#include "GameAssembly.h"
+#include "http/CurlHttpClient.h"
+#include "log/StderrFileLog.h"
+#include "sdl/SdlAudio.h"
+#include "sdl/SdlHost.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlPhone.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/SdlWindow.h"
+#include "sqlite/SqlitePreferences.h"
+
+namespace corvela::desktop {
+
+// The game in a window on the desktop, with the player's stores, sound and the network.
+class WindowedGame {
+  public:
+    // Throws PreferencesStoreInUse when another copy of the game runs, std::runtime_error
+    // when a store, SDL or the window cannot be had.
+    WindowedGame(const DesktopOptions& options, const DesktopFiles& files);
+
+    // Runs until the window is closed, then leaves everything saved.
+    void Run();
+
+  private:
+    backends::StderrFileLog log_;
+    backends::SqlitePreferences preferences_;
+    backends::SqlitePreferences gamesStore_;
+    GameSettings settings_;
+    backends::SdlLibraries libraries_;
+    backends::SdlWindow window_;
+    backends::SdlHost host_;
+    backends::SdlRenderer renderer_;
+    backends::SdlAudio audio_;
+    std::optional<backends::CurlHttpClient> http_;
+    backends::SdlPhone phone_;
+    GameAssembly game_;
+};
+
+}  // namespace corvela::desktop

@@ -1,0 +1,77 @@
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "DesktopFiles.h"
+#include "ScreenshotGame.h"
+#include "WindowedGame.h"
+#include "sqlite/StoreFile.h"
+
+namespace {
+
+using namespace corvela::desktop;
+
+// A player who started the game from a menu sees no terminal: say it in a box too.
+void Complain(const std::string& message, bool windowed) {
+    std::fprintf(stderr, "corvela: %s\n", message.c_str());
+    if (windowed) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvela", message.c_str(), nullptr);
+    }
+}
+
+int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
+    ScreenshotGame game(options.screen, files, options.scene);
+    game.Advance(options.seconds);
+    std::string error;
+    if (!game.Save(*options.screenshot, error)) {
+        Complain("cannot write " + *options.screenshot + ": " + error, false);
+        return EXIT_FAILURE;
+    }
+    std::printf("wrote %s (%dx%d, scene '%s' after %g s)\n", options.screenshot->c_str(),
+                options.screen.width, options.screen.height, options.scene.c_str(),
+                options.seconds);
+    return EXIT_SUCCESS;
+}
+
+int Play(const DesktopOptions& options, const DesktopFiles& files) {
+    WindowedGame game(options, files);
+    game.Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_SetMainReady();
+    const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "corvela: %s\n\n%s", problem->c_str(), UsageText().c_str());
+        return 2;
+    }
+    const DesktopOptions& options = std::get<DesktopOptions>(parsed);
+    if (options.help) {
+        std::printf("%s", UsageText().c_str());
+        return EXIT_SUCCESS;
+    }
+    const bool windowed = !options.screenshot;
+    int result = EXIT_FAILURE;
+    try {
+        if (options.dataDir) {
+            setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
+        }
+        const DesktopFiles files = FindDesktopFiles(options.assetsDir);
+        result = windowed ? Play(options, files) : TakeScreenshot(options, files);
+    } catch (const corvela::backends::PreferencesStoreInUse& error) {
+        Complain(std::string("the game is running already: ") + error.what(), windowed);
+    } catch (const std::exception& error) {
+        Complain(error.what(), windowed);
+    }
+    SDL_Quit();
+    return result;
+}

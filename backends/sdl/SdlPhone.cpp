@@ -1,0 +1,38 @@
+#include "sdl/SdlPhone.h"
+
+#include <SDL.h>
+
+namespace corvela::backends {
+
+SdlPhone::SdlPhone(platform::Log& log, engine::HostInfo& host, std::optional<std::string> country,
+                   std::string storePage)
+    : log_(log), host_(host), country_(std::move(country)), storePage_(std::move(storePage)) {}
+
+bool SdlPhone::Share(const platform::ShareMessage& message) {
+    if (SDL_SetClipboardText(message.text.c_str()) != 0) {
+        log_.Write(std::string("share: the clipboard refused the text: ") + SDL_GetError());
+        return false;
+    }
+    log_.Write("share: the text is on the clipboard: " + message.text);
+    return true;
+}
+
+std::string SdlPhone::StorePageAddress(std::string_view packageId) const {
+    static constexpr std::string_view kPlaceholder = "{id}";
+    std::string address = storePage_;
+    if (const std::size_t at = address.find(kPlaceholder); at != std::string::npos) {
+        address.replace(at, kPlaceholder.size(), packageId);
+    }
+    return address;
+}
+
+bool SdlPhone::OpenStorePage(std::string_view packageId) {
+    if (storePage_.empty() || packageId.empty()) {
+        log_.Write("no store page to open");
+        return false;
+    }
+    host_.OpenUrl(StorePageAddress(packageId));
+    return true;
+}
+
+}  // namespace corvela::backends

@@ -1,0 +1,137 @@
+#include "sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+#include <vector>
+
+#include "sdl/TextLayout.h"
+
+namespace corvela::backends {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+void Tint(SDL_Texture* texture, const engine::Color& color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+// SDL's software renderer spends four times as long on a tinted blend as on a plain one.
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Half a pixel or less of either side draws nothing worth a raster.
+constexpr float kSmallest = 0.5f;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log)
+    : renderer_(renderer),
+      sprites_(renderer, paths.sprites, log, IsSoftware(renderer)),
+      texts_(renderer, paths.font, log) {}
+
+PixelFrame SdlRenderer::FrameFor(const ui::DrawList& list) const {
+    int width = 0;
+    int height = 0;
+    if (SDL_Texture* target = SDL_GetRenderTarget(&renderer_)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    }
+    return {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height)),
+            list.viewHeight > 0 ? list.viewHeight : 800};
+}
+
+void SdlRenderer::Draw(const ui::DrawList& list) {
+    SDL_SetRenderDrawColor(&renderer_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b),
+                           Channel(clear_.a));
+    SDL_RenderClear(&renderer_);
+    const PixelFrame frame = FrameFor(list);
+    for (const ui::DrawItem& item : list.items) {
+        if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
+            DrawSprite(*sprite, frame);
+        } else if (const auto* label = std::get_if<ui::LabelItem>(&item.content)) {
+            DrawLabel(*label, frame);
+        }
+    }
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame) {
+    const float scale = frame.PixelsPerUnit();
+    const float width = sprite.size.x * scale;
+    const float height = sprite.size.y * scale;
+    if (sprite.color.a <= 0 || width < kSmallest || height < kSmallest) {
+        return;
+    }
+    const SpriteTexture texture = sprites_.Get(sprite.sprite, width, height, sprite.color);
+    if (texture.texture == nullptr) {
+        return;
+    }
+    const engine::Vec2 center = frame.ToPixels(sprite.center);
+    SDL_FRect target{center.x - width / 2, center.y - height / 2, width, height};
+    if (sprite.rotation == 0 && !sprite.mirrored) {
+        // Whole pixels keep an upright raster as sharp as it was made.
+        target.x = std::round(target.x);
+        target.y = std::round(target.y);
+        target.w = std::round(target.w);
+        target.h = std::round(target.h);
+    }
+    Tint(texture.texture, texture.tinted ? engine::Color{} : sprite.color);
+    // SDL turns clockwise on a y-down screen; the engine counter-clockwise on a y-up one.
+    SDL_RenderCopyExF(&renderer_, texture.texture, nullptr, &target, -sprite.rotation, nullptr,
+                      sprite.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
+    const float scale = frame.PixelsPerUnit();
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
+    if (pixelSize < 1 || label.lines.empty()) {
+        return;
+    }
+    std::vector<std::vector<TextTexture>> textures;
+    std::vector<std::vector<float>> widths;
+    for (const auto& line : label.lines) {
+        auto& lineTextures = textures.emplace_back();
+        auto& lineWidths = widths.emplace_back();
+        for (const ui::TextRun& run : line) {
+            lineTextures.push_back(texts_.Get(run.text, pixelSize));
+            lineWidths.push_back(static_cast<float>(lineTextures.back().width));
+        }
+    }
+    const engine::Vec2 anchor = frame.ToPixels(label.position);
+    const TextBlockLayout block = LayOutText(widths, static_cast<float>(texts_.LineBox(pixelSize)),
+                                             label.lineHeight * scale, label.pivot, anchor);
+    const bool upright = label.rotation == 0;
+    for (std::size_t i = 0; i < label.lines.size(); ++i) {
+        for (std::size_t j = 0; j < label.lines[i].size(); ++j) {
+            const TextTexture& text = textures[i][j];
+            const engine::Color& color = label.lines[i][j].color;
+            if (text.texture == nullptr || color.a <= 0) {
+                continue;
+            }
+            const engine::Vec2 corner = block.runs[i][j];
+            SDL_FRect target{corner.x, corner.y, static_cast<float>(text.width),
+                             static_cast<float>(text.height)};
+            if (upright) {
+                // Glyphs are rasterised on the pixel grid; keep them there.
+                target.x = std::round(target.x);
+                target.y = std::round(target.y);
+            }
+            // Every run turns about the block's anchor, so the block turns as one.
+            const SDL_FPoint pivot{anchor.x - target.x, anchor.y - target.y};
+            Tint(text.texture, color);
+            SDL_RenderCopyExF(&renderer_, text.texture, nullptr, &target, -label.rotation, &pivot,
+                              SDL_FLIP_NONE);
+        }
+    }
+}
+
+}  // namespace corvela::backends

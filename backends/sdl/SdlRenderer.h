@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Renderer.h"
+#include "sdl/PixelFrame.h"
+#include "sdl/SpriteTextures.h"
+#include "sdl/TextTextures.h"
+
+namespace corvela::backends {
+
+struct SdlRendererPaths {
+    std::filesystem::path sprites;  // <name>.svg files
+    std::filesystem::path font;     // a TrueType file
+};
+
+// Draws the engine's draw list with an SDL renderer at the output's real pixel size: on a
+// window, or on the texture or surface it renders into.
+class SdlRenderer final : public engine::Renderer {
+  public:
+    // Throws std::runtime_error when the font cannot be read.
+    SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log);
+
+    void Draw(const ui::DrawList& list) override;
+
+    // What shows where nothing is drawn.
+    void SetClearColor(const engine::Color& color) { clear_ = color; }
+
+    SpriteTextures& Sprites() { return sprites_; }
+    TextTextures& Texts() { return texts_; }
+
+  private:
+    PixelFrame FrameFor(const ui::DrawList& list) const;
+    void DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame);
+    void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame);
+
+    SDL_Renderer& renderer_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    engine::Color clear_{0, 0, 0, 1};
+};
+
+}  // namespace corvela::backends

@@ -1,0 +1,177 @@
+#include "sdl/SpriteTextures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "sdl/SvgRaster.h"
+
+namespace corvela::backends {
+
+namespace {
+
+// Frames a texture, or a wish for one, is kept without being used: a few seconds.
+constexpr std::uint64_t kKeepFrames = 180;
+// Frames in a row a size or colour must be asked for before it gets a texture of its own: a
+// tenth of a second, longer than a slow tween keeps one whole pixel size.
+constexpr int kSettledFrames = 6;
+
+int Whole(float pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+std::uint32_t Byte(float channel) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+std::uint32_t Packed(const engine::Color& color) {
+    return Byte(color.r) << 24 | Byte(color.g) << 16 | Byte(color.b) << 8 | Byte(color.a);
+}
+
+// Multiplies every pixel by the colour, as SDL's colour and alpha modulation would.
+void BakeTint(SDL_Surface& surface, std::uint32_t rgba) {
+    const std::uint32_t tint[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF,
+                                   rgba & 0xFF};
+    SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* pixel = static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x, pixel += 4) {
+            for (int channel = 0; channel < 4; ++channel) {  // RGBA32 holds bytes in that order
+                pixel[channel] = static_cast<Uint8>((pixel[channel] * tint[channel] + 127) / 255);
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer& renderer, std::filesystem::path folder,
+                               platform::Log& log, bool bakeTints)
+    : renderer_(renderer), folder_(std::move(folder)), log_(log), bakeTints_(bakeTints) {}
+
+bool SpriteTextures::Settled(const Key& key) {
+    Wish& wish = asked_[key];
+    if (wish.lastFrame + 1 == frame_) {
+        ++wish.frames;
+    } else if (wish.lastFrame != frame_) {
+        wish.frames = 1;
+    }
+    wish.lastFrame = frame_;
+    return wish.frames >= kSettledFrames;
+}
+
+SDL_Texture* SpriteTextures::Find(const Key& key) {
+    auto found = textures_.find(key);
+    if (found == textures_.end()) {
+        return nullptr;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.texture.get();
+}
+
+SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float height,
+                                  const engine::Color& tint) {
+    std::string name(sprite);
+    Key base{name, Whole(width), Whole(height), kUntinted};
+    SDL_Texture* texture = Find(base);
+    if (texture == nullptr && !Settled(base)) {
+        std::get<1>(base) = RasterStep(width);
+        std::get<2>(base) = RasterStep(height);
+        texture = Find(base);
+    }
+    if (texture == nullptr) {
+        texture = Make(base);
+    }
+    const std::uint32_t rgba = Packed(tint);
+    if (texture == nullptr || !bakeTints_ || rgba == kUntinted) {
+        return {texture, false};
+    }
+    const Key tinted{name, std::get<1>(base), std::get<2>(base), rgba};
+    if (SDL_Texture* baked = Find(tinted)) {
+        return {baked, true};
+    }
+    if (Settled(tinted)) {
+        if (SDL_Texture* baked = Make(tinted)) {
+            return {baked, true};
+        }
+    }
+    return {texture, false};
+}
+
+const std::string* SpriteTextures::SvgText(const std::string& sprite) {
+    auto found = svgs_.find(sprite);
+    if (found == svgs_.end()) {
+        std::optional<std::string> text;
+        const bool plainName = !sprite.empty() && sprite.find('/') == std::string::npos &&
+                               sprite.find("..") == std::string::npos;
+        if (plainName) {
+            std::ifstream in(folder_ / (sprite + ".svg"), std::ios::binary);
+            std::ostringstream read;
+            read << in.rdbuf();
+            if (in) {
+                text = std::move(read).str();
+            }
+        }
+        if (!text) {
+            log_.Write("sprite '" + sprite + "' has no file " + (sprite + ".svg") +
+                       " in the sprites folder; it is not drawn");
+        }
+        found = svgs_.emplace(sprite, std::move(text)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+SDL_Texture* SpriteTextures::Make(const Key& key) {
+    const auto& [sprite, width, height, rgba] = key;
+    const std::string* svg = SvgText(sprite);
+    if (svg == nullptr) {
+        return nullptr;
+    }
+    const std::string sized = SvgSizedTo(*svg, width, height);
+    SurfaceHandle surface;
+    if (!sized.empty()) {
+        SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+    }
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (surface && rgba != kUntinted) {
+        BakeTint(*surface, rgba);
+    }
+    TextureHandle texture;
+    if (surface) {
+        texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    }
+    if (!texture) {
+        // Remembered as missing so that a broken file is reported once, not every frame.
+        log_.Write("sprite '" + sprite + "' does not rasterise: " + SDL_GetError());
+        svgs_[sprite].reset();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++rasters_;
+    Entry& entry = textures_[key];
+    entry.texture = std::move(texture);
+    entry.lastUsed = frame_;
+    return entry.texture.get();
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) {
+        return;
+    }
+    std::erase_if(textures_,
+                  [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
+    std::erase_if(
+        asked_, [this](const auto& item) { return item.second.lastFrame + kKeepFrames < frame_; });
+}
+
+}  // namespace corvela::backends

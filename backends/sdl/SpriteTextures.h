@@ -1,0 +1,77 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/Log.h"
+#include "platform/engine/Color.h"
+#include "sdl/SdlHandles.h"
+
+namespace corvela::backends {
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw
+    bool tinted = false;             // the colour is in the pixels already
+};
+
+// Sprite images as textures, rasterised from <folder>/<name>.svg at the pixel size they are
+// drawn at. A size held for a few frames in a row gets a raster of exactly that size; a size
+// that keeps changing (a tween) takes the nearest larger of a few sizes, so an animation does
+// not rasterise anew each frame. Textures unused for a while are freed.
+//
+// For a software renderer, which tints slowly, a colour held for a few frames is baked into a
+// texture of its own.
+class SpriteTextures {
+  public:
+    SpriteTextures(SDL_Renderer& renderer, std::filesystem::path folder, platform::Log& log,
+                   bool bakeTints);
+
+    // What to draw `sprite` with at `width` × `height` pixels in `tint`; no texture when the
+    // sprite has no file or does not rasterise (said once in the log).
+    SpriteTexture Get(std::string_view sprite, float width, float height,
+                      const engine::Color& tint);
+
+    // Call once a frame, after drawing: frees what the last few seconds did not use.
+    void EndFrame();
+
+    std::size_t TextureCount() const { return textures_.size(); }
+    // How many rasters were made so far, for tests of the cache.
+    std::size_t RasterCount() const { return rasters_; }
+
+  private:
+    static constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
+    using Key = std::tuple<std::string, int, int, std::uint32_t>;  // name, size, RGBA
+    struct Entry {
+        TextureHandle texture;
+        std::uint64_t lastUsed = 0;
+    };
+    // How long a key has been asked for, frame after frame.
+    struct Wish {
+        std::uint64_t lastFrame = 0;
+        int frames = 0;
+    };
+
+    bool Settled(const Key& key);
+    SDL_Texture* Find(const Key& key);
+    SDL_Texture* Make(const Key& key);
+    const std::string* SvgText(const std::string& sprite);
+
+    SDL_Renderer& renderer_;
+    std::filesystem::path folder_;
+    platform::Log& log_;
+    bool bakeTints_;
+    std::uint64_t frame_ = 1;
+    std::size_t rasters_ = 0;
+    std::map<Key, Entry> textures_;
+    std::map<Key, Wish> asked_;
+    std::map<std::string, std::optional<std::string>, std::less<>> svgs_;
+};
+
+}  // namespace corvela::backends

@@ -1,0 +1,213 @@
+#include "services/GameSettings.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+
+#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/TextResources.h"
+#include "services/AchievementKeys.h"
+
+namespace corvela {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads the fields of one JSON object into texts, noting every fault by the field's path.
+class FieldReader {
+  public:
+    FieldReader(const json& object, std::string path, std::vector<std::string>& problems)
+        : object_(object), path_(std::move(path)), problems_(problems) {}
+
+    void Text(const char* name, std::string& out) {
+        seen_.insert(name);
+        const auto found = object_.find(name);
+        if (found == object_.end()) {
+            problems_.push_back("'" + Path(name) + "' is missing");
+        } else if (!found->is_string()) {
+            problems_.push_back("'" + Path(name) + "' must be a text");
+        } else {
+            out = found->get<std::string>();
+        }
+    }
+
+    // The member object `name`, null (with a problem noted) when it is absent or not an object.
+    const json* Object(const char* name) {
+        seen_.insert(name);
+        const auto found = object_.find(name);
+        if (found == object_.end() || !found->is_object()) {
+            problems_.push_back("'" + Path(name) + "' must be an object");
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    const json* Array(const char* name) {
+        seen_.insert(name);
+        const auto found = object_.find(name);
+        if (found == object_.end() || !found->is_array()) {
+            problems_.push_back("'" + Path(name) + "' must be a list");
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    std::string Path(const std::string& name) const {
+        return path_.empty() ? name : path_ + "." + name;
+    }
+
+    // A misspelt field would otherwise fall back to its default without a word.
+    void NoteUnknownFields() {
+        for (const auto& [name, value] : object_.items()) {
+            if (!seen_.contains(name)) {
+                problems_.push_back("unknown field '" + Path(name) + "'");
+            }
+        }
+    }
+
+  private:
+    const json& object_;
+    std::string path_;
+    std::vector<std::string>& problems_;
+    std::set<std::string, std::less<>> seen_;
+};
+
+bool IsAchievementKey(std::string_view key) {
+    return std::find(kAchievementKeys.begin(), kAchievementKeys.end(), key) !=
+           kAchievementKeys.end();
+}
+
+void ReadAchievements(const json& list, GameSettings& settings,
+                      std::vector<std::string>& problems) {
+    std::set<std::string, std::less<>> keys;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string path = "achievements[" + std::to_string(i) + "]";
+        if (!list[i].is_object()) {
+            problems.push_back("'" + path + "' must be an object");
+            continue;
+        }
+        AchievementSetting achievement;
+        FieldReader fields(list[i], path, problems);
+        fields.Text("key", achievement.key);
+        fields.Text("id", achievement.id);
+        fields.Text("name", achievement.name);
+        fields.NoteUnknownFields();
+        if (achievement.key.empty()) {
+            continue;
+        }
+        if (!IsAchievementKey(achievement.key)) {
+            problems.push_back("'" + path + "': unknown achievement '" + achievement.key + "'");
+        } else if (!keys.insert(achievement.key).second) {
+            problems.push_back("'" + path + "': achievement '" + achievement.key +
+                               "' is listed twice");
+        } else {
+            settings.achievements.push_back(std::move(achievement));
+        }
+    }
+    for (std::string_view key : kAchievementKeys) {
+        if (!keys.contains(key)) {
+            problems.push_back("achievement '" + std::string(key) + "' is missing");
+        }
+    }
+}
+
+std::optional<GameSettings>& Installed() {
+    static std::optional<GameSettings> installed;
+    return installed;
+}
+
+}  // namespace
+
+std::string GameSettings::AchievementId(std::string_view key) const {
+    for (const AchievementSetting& achievement : achievements) {
+        if (achievement.key == key) {
+            return achievement.id;
+        }
+    }
+    return {};
+}
+
+SettingsReading ReadGameSettings(std::string_view text) {
+    SettingsReading reading;
+    json root;
+    try {
+        root = json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& error) {
+        reading.problems.push_back(std::string("not valid JSON: ") + error.what());
+        return reading;
+    }
+    if (!root.is_object()) {
+        reading.problems.push_back("the settings must be one JSON object");
+        return reading;
+    }
+
+    GameSettings& settings = reading.settings;
+    auto& problems = reading.problems;
+    FieldReader top(root, "", problems);
+    if (const json* list = top.Array("achievements")) {
+        ReadAchievements(*list, settings, problems);
+    }
+    if (const json* leaderboard = top.Object("leaderboard")) {
+        FieldReader fields(*leaderboard, "leaderboard", problems);
+        fields.Text("id", settings.leaderboardId);
+        fields.Text("name", settings.leaderboardName);
+        fields.NoteUnknownFields();
+    }
+    if (const json* check = top.Object("onlineCheck")) {
+        FieldReader fields(*check, "onlineCheck", problems);
+        fields.Text("url", settings.checkPageUrl);
+        fields.Text("marker", settings.checkMarker);
+        fields.NoteUnknownFields();
+    }
+    if (const json* credits = top.Object("credits")) {
+        FieldReader fields(*credits, "credits", problems);
+        fields.Text("programming", settings.credits.programming);
+        fields.Text("graphics", settings.credits.graphics);
+        fields.Text("sound", settings.credits.sound);
+        fields.Text("levelDesign", settings.credits.levelDesign);
+        fields.NoteUnknownFields();
+    }
+    top.Text("packageId", settings.packageId);
+    top.Text("storePage", settings.storePageUrl);
+    top.Text("privacyPolicy", settings.privacyPolicyUrl);
+    top.Text("adPartners", settings.adPartnersUrl);
+    top.Text("adDataPolicy", settings.adDataPolicyUrl);
+    top.Text("rewardedAdUnit", settings.rewardedAdUnitId);
+    top.NoteUnknownFields();
+    return reading;
+}
+
+GameSettings LoadGameSettings(const engine::TextResources& resources, platform::Log& log) {
+    const std::string path(kSettingsPath);
+    const std::optional<std::string> text = resources.ReadText(path);
+    if (!text) {
+        log.Write(path + ": not found; the game runs without its deployment settings");
+        return {};
+    }
+    SettingsReading reading = ReadGameSettings(*text);
+    for (const std::string& problem : reading.problems) {
+        log.Write(path + ": " + problem);
+    }
+    return std::move(reading.settings);
+}
+
+const GameSettings& DeploymentSettings(engine::Engine& engine) {
+    std::optional<GameSettings>& installed = Installed();
+    if (!installed) {
+        installed = LoadGameSettings(engine.Resources(), engine.GetLog());
+    }
+    return *installed;
+}
+
+void InstallGameSettings(GameSettings settings) {
+    Installed() = std::move(settings);
+}
+
+void ResetGameSettings() {
+    Installed().reset();
+}
+
+}  // namespace corvela

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/LocalizationTables.h"
+
+namespace corvela::platform {
+class Log;
+}
+namespace corvela::engine {
+class Engine;
+class TextResources;
+}  // namespace corvela::engine
+
+namespace corvela {
+
+struct AchievementSetting {
+    std::string key;   // the game's own name, also its preference key
+    std::string id;    // the game services' identifier
+    std::string name;  // shown on the game services' own screen
+};
+
+// What differs between deployments of the same game: service identifiers, web addresses and
+// the credits. They live in assets/settings.json so that none of them is written in code.
+struct GameSettings {
+    std::vector<AchievementSetting> achievements;  // in the file's order
+    std::string leaderboardId;
+    std::string leaderboardName;
+    // The online check fetches this page and looks for the marker among its first characters.
+    std::string checkPageUrl;
+    std::string checkMarker;
+    std::string packageId;
+    std::string storePageUrl;
+    std::string privacyPolicyUrl;
+    std::string adPartnersUrl;
+    std::string adDataPolicyUrl;
+    std::string rewardedAdUnitId;
+    Credits credits;
+
+    // The identifier of an achievement by its key; empty for a key the settings lack.
+    std::string AchievementId(std::string_view key) const;
+};
+
+struct SettingsReading {
+    GameSettings settings;
+    // One line per fault, each naming the field; a faulty field keeps its default.
+    std::vector<std::string> problems;
+};
+
+inline constexpr std::string_view kSettingsPath = "settings.json";
+
+// Reads the settings file's text. Broken JSON gives the defaults (empty texts, no
+// achievements); a wrong or missing field gives that field's default.
+SettingsReading ReadGameSettings(std::string_view json);
+
+// Reads settings.json from the resources; every problem is written to `log`, and the game
+// starts with the defaults of what was wrong.
+GameSettings LoadGameSettings(const engine::TextResources& resources, platform::Log& log);
+
+// The settings of this process: those installed, else loaded once from the engine's
+// resources on first use. Main thread only.
+const GameSettings& DeploymentSettings(engine::Engine& engine);
+void InstallGameSettings(GameSettings settings);
+// Forgets the installed settings, so the next use loads them again (for tests).
+void ResetGameSettings();
+
+}  // namespace corvela

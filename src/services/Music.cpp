@@ -1,0 +1,32 @@
+#include "services/Music.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "services/SoundObjects.h"
+
+namespace corvela {
+
+engine::GameObject*& Music::PlayerObject() {
+    return SoundObjects::musicGO;
+}
+
+void Music::Start() {
+    if (SetUp()) {
+        Source->SetVolume(volume);
+        Source->PlayLooped(music);
+    }
+}
+
+void Music::PlayMusic() {
+    if (Source == nullptr) {
+        return;
+    }
+    Source->Stop();
+    Source->PlayOnce(music);
+}
+
+void Music::Register(engine::ComponentRegistry& registry) {
+    registry.Add<Music>("Music").Member("music", &Music::music).Member("volume", &Music::volume);
+    registry.Handler("Music.OnToggleSound", &Music::OnToggleSound);
+}
+
+}  // namespace corvela

@@ -1,0 +1,17 @@
+#include "services/ServiceComponents.h"
+
+#include "services/GameCenterAI.h"
+#include "services/Localizations.h"
+#include "services/Music.h"
+#include "services/Sound.h"
+
+namespace corvela {
+
+void RegisterServiceComponents(engine::ComponentRegistry& registry) {
+    Localizations::Register(registry);
+    Sound::Register(registry);
+    Music::Register(registry);
+    GameCenterAI::Register(registry);
+}
+
+}  // namespace corvela

@@ -1,0 +1,245 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../ScratchDirectory.h"
+#include "fake/RecordingLog.h"
+#include "headless/HeadlessBackend.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/SurfaceTarget.h"
+
+namespace corvela::backends {
+
+// Found by argument lookup, for the test's messages.
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "rgb(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+}
+
+namespace {
+
+bool operator<=(const Rgb& a, const Rgb& b) {
+    return a.r <= b.r && a.g <= b.g && a.b <= b.b;
+}
+
+// Within a step or two of rounding.
+::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected) {
+    const auto close = [](Uint8 a, Uint8 b) { return std::abs(int{a} - int{b}) <= 2; };
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b)) {
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::Message message;
+    message << actual << " is not " << expected;
+    return ::testing::AssertionFailure(message);
+}
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+// A scene of the test data drawn by the SDL renderer into a picture of the given size.
+class RenderedScene {
+  public:
+    RenderedScene(const std::string& scene, int width, int height)
+        : backend_(CORVELA_TEST_DATA_DIR),
+          picture_(width, height),
+          renderer_(picture_.Renderer(),
+                    {std::string(CORVELA_TEST_DATA_DIR) + "/sprites", CORVELA_FONT_FILE}, log_) {
+        backend_.Host().SetScreenSize(width, height);
+        backend_.Engine().LoadScene(scene);
+        backend_.Frame();
+        EXPECT_EQ(backend_.Engine().SceneName(), scene)
+            << ::testing::PrintToString(backend_.Log().Lines());
+    }
+
+    void Draw() { renderer_.Draw(backend_.LastDrawList()); }
+    Rgb At(int x, int y) const { return picture_.PixelAt(x, y); }
+    const SurfaceTarget& Picture() const { return picture_; }
+    SdlRenderer& Renderer() { return renderer_; }
+    HeadlessBackend& Backend() { return backend_; }
+
+  private:
+    SdlLibraries libraries_{0};
+    RecordingLog log_;
+    HeadlessBackend backend_;
+    SurfaceTarget picture_;
+    SdlRenderer renderer_;
+};
+
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    SdlRendererTest() : scene("pixels", 450, 800) { scene.Draw(); }
+    RenderedScene scene;
+};
+
+TEST_F(SdlRendererTest, ASpriteFillsItsRectangleAndNothingElse) {
+    // "Red" spans pixels 55..155 across and 100..200 down.
+    EXPECT_TRUE(Near(scene.At(105, 150), kRed));
+    EXPECT_TRUE(Near(scene.At(57, 102), kRed));
+    EXPECT_TRUE(Near(scene.At(153, 198), kRed));
+    EXPECT_TRUE(Near(scene.At(52, 150), kBlack));
+    EXPECT_TRUE(Near(scene.At(158, 150), kBlack));
+    EXPECT_TRUE(Near(scene.At(105, 97), kBlack));
+    EXPECT_TRUE(Near(scene.At(105, 203), kBlack));
+}
+
+TEST_F(SdlRendererTest, AWhiteSpriteTakesItsTint) {
+    EXPECT_TRUE(Near(scene.At(345, 150), {0x33, 0x66, 0xCC}));
+}
+
+TEST_F(SdlRendererTest, APanelsAlphaHalvesTheColourOverTheBackground) {
+    EXPECT_TRUE(Near(scene.At(105, 350), {128, 128, 128}));
+}
+
+TEST_F(SdlRendererTest, RotationTurnsCounterClockwise) {
+    // Red on the left, green on the right, turned a quarter: green on top, red below.
+    EXPECT_TRUE(Near(scene.At(345, 325), kGreen));
+    EXPECT_TRUE(Near(scene.At(345, 375), kRed));
+}
+
+TEST_F(SdlRendererTest, MirroringSwapsLeftAndRight) {
+    EXPECT_TRUE(Near(scene.At(80, 550), kGreen));
+    EXPECT_TRUE(Near(scene.At(130, 550), kRed));
+}
+
+TEST_F(SdlRendererTest, ALabelDrawsItsColouredRunsInsideItsBlockAroundItsPosition) {
+    // The label's centre is (345, 550); "HH" in red, then "HH" in white.
+    int red = 0;
+    int white = 0;
+    int redRight = 0;
+    for (int y = 520; y <= 580; ++y) {
+        for (int x = 265; x <= 425; ++x) {
+            const Rgb c = scene.At(x, y);
+            if (Near(c, kRed)) {
+                ++red;
+                redRight += x > 345 ? 1 : 0;
+            } else if (Near(c, kWhite)) {
+                ++white;
+            }
+        }
+    }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(white, 100);
+    EXPECT_EQ(redRight, 0) << "the red run is the left half";
+    // Nothing of the text beyond its block.
+    for (int x = 230; x < 450; ++x) {
+        EXPECT_TRUE(Near(scene.At(x, 505), kBlack)) << x;
+        EXPECT_TRUE(Near(scene.At(x, 595), kBlack)) << x;
+    }
+}
+
+TEST_F(SdlRendererTest, AStretchedSpriteIsRasterisedAtItsDrawnShape) {
+    // "Bar" spans 75..375 across and 680..720 down.
+    EXPECT_TRUE(Near(scene.At(77, 682), kRed));
+    EXPECT_TRUE(Near(scene.At(373, 718), kRed));
+    EXPECT_TRUE(Near(scene.At(72, 700), kBlack));
+    EXPECT_TRUE(Near(scene.At(378, 700), kBlack));
+    EXPECT_TRUE(Near(scene.At(225, 677), kBlack));
+    EXPECT_TRUE(Near(scene.At(225, 723), kBlack));
+}
+
+TEST_F(SdlRendererTest, TheSameSceneGivesTheSamePixelsEveryTime) {
+    RenderedScene again("pixels", 450, 800);
+    again.Draw();
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 450; ++x) {
+            ASSERT_EQ(scene.At(x, y), again.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, ColoursBakedIntoTexturesLookAsTintedOnes) {
+    // The software renderer bakes a colour held for a few frames into a texture of its own.
+    RenderedScene settled("pixels", 450, 800);
+    for (int frame = 0; frame < 10; ++frame) {
+        settled.Draw();
+    }
+    EXPECT_GT(settled.Renderer().Sprites().TextureCount(),
+              scene.Renderer().Sprites().TextureCount());
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 450; ++x) {
+            ASSERT_TRUE(Near(settled.At(x, y), scene.At(x, y))) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, ThePictureSavesAsAPngOfTheSamePixels) {
+    test_support::ScratchDirectory folder;
+    std::string error;
+    ASSERT_TRUE(scene.Picture().SavePng(folder / "shot.png", error)) << error;
+    SurfaceHandle loaded(IMG_Load((folder / "shot.png").string().c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    ASSERT_EQ(loaded->w, 450);
+    ASSERT_EQ(loaded->h, 800);
+    SurfaceHandle rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const auto* row = static_cast<const Uint8*>(rgb->pixels) + 150 * rgb->pitch;
+    EXPECT_EQ((Rgb{row[345 * 3], row[345 * 3 + 1], row[345 * 3 + 2]}), scene.At(345, 150));
+}
+
+// How many pixels of one row are neither the background nor the disc: the soft edge.
+int SoftPixels(const RenderedScene& scene, int y, int width) {
+    int soft = 0;
+    for (int x = 0; x < width; ++x) {
+        const Rgb c = scene.At(x, y);
+        if (!(c <= Rgb{8, 8, 8}) && !(Rgb{247, 247, 247} <= c)) {
+            ++soft;
+        }
+    }
+    return soft;
+}
+
+TEST(SdlRendererSharpness, AVectorSpriteIsSharpAtEveryScreenSize) {
+    // The disc's image is 10 units wide; a raster of that size stretched 15 or 30 times
+    // would blur its edge over many pixels.
+    for (const int scale : {1, 2}) {
+        RenderedScene scene("disc", 450 * scale, 800 * scale);
+        scene.Draw();
+        const int middle = 400 * scale;
+        EXPECT_TRUE(Near(scene.At(225 * scale, middle), kWhite));
+        EXPECT_LE(SoftPixels(scene, middle, 450 * scale), 4) << "at " << scale << "x";
+    }
+}
+
+TEST(SdlRendererCache, HeldSizesRasteriseOnceAndChangingOnesReuseAFewSizes) {
+    RenderedScene scene("disc", 450, 800);
+    for (int i = 0; i < 10; ++i) {
+        scene.Draw();
+    }
+    // A first, rounded raster, then the exact size once it is seen held.
+    EXPECT_LE(scene.Renderer().Sprites().RasterCount(), 2U);
+
+    auto* disc = scene.Backend().Engine().Find("Disc");
+    ASSERT_NE(disc, nullptr);
+    const std::size_t before = scene.Renderer().Sprites().RasterCount();
+    for (int frame = 0; frame < 60; ++frame) {
+        // A tween growing the disc by half a pixel each frame.
+        disc->SetLocalScale(
+            {1 + static_cast<float>(frame) / 300, 1 + static_cast<float>(frame) / 300, 1});
+        scene.Backend().Frame();
+        scene.Draw();
+    }
+    EXPECT_LE(scene.Renderer().Sprites().RasterCount() - before, 8U);
+}
+
+TEST(SdlRendererMissing, ASpriteWithoutAFileIsSkippedAndSaidOnce) {
+    SdlLibraries libraries(0);
+    RecordingLog log;
+    SurfaceTarget picture(100, 100);
+    SdlRenderer renderer(picture.Renderer(),
+                         {std::string(CORVELA_TEST_DATA_DIR) + "/sprites", CORVELA_FONT_FILE}, log);
+    ui::DrawList list{100, 100, {}};
+    ui::SpriteItem item;
+    item.sprite = "nowhere";
+    item.size = {50, 50};
+    list.items.push_back({item, 0, nullptr});
+    renderer.Draw(list);
+    renderer.Draw(list);
+    EXPECT_TRUE(Near(picture.PixelAt(50, 50), kBlack));
+    EXPECT_EQ(log.Lines().size(), 1U);
+    EXPECT_TRUE(log.Contains("nowhere"));
+}
+
+}  // namespace
+}  // namespace corvela::backends

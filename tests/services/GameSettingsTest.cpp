@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "fake/RecordingLog.h"
+#include "headless/FolderResources.h"
+#include "services/AchievementKeys.h"
+#include "services/GameSettings.h"
+
+namespace corvela {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::string ShippedSettings() {
+    std::ifstream file(std::string(CORVELA_ASSETS_DIR) + "/settings.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(GameSettingsTest, TheShippedFileIsCompleteAndReadsWithoutAProblem) {
+    const SettingsReading reading = ReadGameSettings(ShippedSettings());
+    EXPECT_THAT(reading.problems, IsEmpty());
+    const GameSettings& settings = reading.settings;
+
+    ASSERT_EQ(settings.achievements.size(), kAchievementKeys.size());
+    std::set<std::string> ids;
+    for (std::string_view key : kAchievementKeys) {
+        const std::string id = settings.AchievementId(key);
+        EXPECT_FALSE(id.empty()) << key;
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), kAchievementKeys.size()) << "every achievement has its own identifier";
+    EXPECT_FALSE(ids.contains(settings.leaderboardId));
+    for (const std::string* text :
+         {&settings.leaderboardId, &settings.leaderboardName, &settings.checkMarker,
+          &settings.packageId, &settings.rewardedAdUnitId, &settings.credits.programming,
+          &settings.credits.graphics, &settings.credits.sound, &settings.credits.levelDesign}) {
+        EXPECT_FALSE(text->empty());
+    }
+    EXPECT_TRUE(settings.checkPageUrl.starts_with("http://"));
+    for (const std::string* url : {&settings.storePageUrl, &settings.privacyPolicyUrl,
+                                   &settings.adPartnersUrl, &settings.adDataPolicyUrl}) {
+        EXPECT_TRUE(url->starts_with("https://")) << *url;
+    }
+}
+
+TEST(GameSettingsTest, EachFaultIsNamedAndTheRestIsStillRead) {
+    const struct {
+        const char* name;
+        std::string json;
+        std::string problem;
+    } cases[] = {
+        {"broken JSON", R"({"packageId": )", "not valid JSON"},
+        {"not an object", R"(["a"])", "one JSON object"},
+        {"a text of the wrong type", R"({"packageId": 7})", "'packageId' must be a text"},
+        {"a missing text", R"({})", "'storePage' is missing"},
+        {"a misspelt field", R"({"storePages": "x"})", "unknown field 'storePages'"},
+        {"a nested fault", R"({"onlineCheck": {"url": 1, "marker": "m"}})",
+         "'onlineCheck.url' must be a text"},
+        {"an unknown achievement",
+         R"({"achievements": [{"key": "Stars5", "id": "a", "name": "n"}]})",
+         "unknown achievement 'Stars5'"},
+        {"an achievement twice",
+         R"({"achievements": [{"key": "FanAch", "id": "a", "name": "n"},
+                              {"key": "FanAch", "id": "b", "name": "n"}]})",
+         "'FanAch' is listed twice"},
+        {"an achievement left out", R"({"achievements": []})", "achievement 'TutAch' is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(ReadGameSettings(c.json).problems, Contains(HasSubstr(c.problem)));
+    }
+}
+
+TEST(GameSettingsTest, AGoodFieldSurvivesABadNeighbour) {
+    const SettingsReading reading = ReadGameSettings(
+        R"({"packageId": "com.example", "storePage": 3,
+            "achievements": [{"key": "FanAch", "id": "fan", "name": "Fan"}]})");
+    EXPECT_EQ(reading.settings.packageId, "com.example");
+    EXPECT_EQ(reading.settings.storePageUrl, "");
+    EXPECT_EQ(reading.settings.AchievementId("FanAch"), "fan");
+    EXPECT_EQ(reading.settings.AchievementId("TutAch"), "");
+}
+
+TEST(GameSettingsTest, AMissingFileIsLoggedAndGivesTheDefaults) {
+    backends::FolderResources nowhere(std::string(CORVELA_ASSETS_DIR) + "/no-such-folder");
+    backends::RecordingLog log;
+    const GameSettings settings = LoadGameSettings(nowhere, log);
+    EXPECT_TRUE(settings.achievements.empty());
+    EXPECT_EQ(settings.checkPageUrl, "");
+    EXPECT_TRUE(log.Contains("settings.json: not found"));
+}
+
+TEST(GameSettingsTest, LoadingLogsEveryProblemWithTheFileName) {
+    backends::FolderResources assets(CORVELA_TEST_DATA_DIR "/broken");
+    backends::RecordingLog log;
+    const GameSettings settings = LoadGameSettings(assets, log);
+    EXPECT_TRUE(log.Contains("settings.json: 'leaderboard.id' must be a text"));
+    EXPECT_TRUE(log.Contains("settings.json: achievement 'Stars3000' is missing"));
+    EXPECT_EQ(settings.leaderboardName, "Stars");
+}
+
+}  // namespace
+}  // namespace corvela
