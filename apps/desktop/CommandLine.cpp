@@ -92,6 +92,7 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
             options.screenshot = value;
         } else if (arg == "--scene") {
             options.scene = value;
+            options.sceneChosen = true;
         } else if (arg == "--data-dir") {
             options.dataDir = value;
         } else {

@@ -20,6 +20,9 @@ struct DesktopOptions {
     std::optional<std::string> screenshot;
     double seconds = 1.0;
     std::string scene = "splash";
+    bool sceneChosen = false;  // --scene was given
+    // A designer's level file is played: progress goes to a store that dies with the run.
+    bool throwawayProgress = false;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     bool softwareRenderer = false;

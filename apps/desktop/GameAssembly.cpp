@@ -1,8 +1,11 @@
 #include "GameAssembly.h"
 
+#include <chrono>
+#include <memory>
 #include <stdexcept>
 
 #include "game/GameComponents.h"
+#include "play/Game.h"
 
 namespace corvela::desktop {
 
@@ -41,6 +44,13 @@ GameAssembly::GameAssembly(const GameParts& parts)
     services.gameServices = &*games_;
     platform::InstallServices(services);
     RegisterGameComponents(engine_.Registry());
+}
+
+GameAssembly::~GameAssembly() {
+    if (const std::shared_ptr<SolutionSearch> search = Game::Search) {
+        search->RequestStop();
+        search->WaitUntilFinished(std::chrono::seconds(1));
+    }
 }
 
 void GameAssembly::Start(const std::string& scene) {

@@ -33,6 +33,11 @@ struct GameParts {
 class GameAssembly {
   public:
     explicit GameAssembly(const GameParts& parts);
+    // The level's search may still be running: it is stopped and given a moment to end, so
+    // that it never writes to a log that is gone.
+    ~GameAssembly();
+    GameAssembly(const GameAssembly&) = delete;
+    GameAssembly& operator=(const GameAssembly&) = delete;
 
     engine::Engine& Engine() { return engine_; }
 

@@ -1,6 +1,7 @@
 #include "WindowedGame.h"
 
 #include "GameLook.h"
+#include "fake/MemoryPreferences.h"
 #include "headless/FolderResources.h"
 #include "sdl/FrameLoop.h"
 #include "sdl/PreferredLocale.h"
@@ -17,10 +18,18 @@ backends::WindowOptions WindowFor(const DesktopOptions& options) {
     return window;
 }
 
+std::unique_ptr<platform::Preferences> PreferencesFor(const DesktopOptions& options,
+                                                      platform::Log& log) {
+    if (options.throwawayProgress) {
+        return std::make_unique<backends::MemoryPreferences>();
+    }
+    return std::make_unique<backends::SqlitePreferences>(log);
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& files)
-    : preferences_(log_),
+    : preferences_(PreferencesFor(options, log_)),
       gamesStore_(backends::LocalGamesStoreFile(), log_),
       settings_(LoadGameSettings(backends::FolderResources(files.assets), log_)),
       window_(WindowFor(options)),
@@ -29,7 +38,7 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
       renderer_(window_.Renderer(), {files.assets / "sprites", files.font}, log_),
       audio_(files.assets, log_),
       phone_(log_, host_, backends::ReadPreferredLocale().country, settings_.storePageUrl),
-      game_({files.assets, host_, renderer_, log_, preferences_, gamesStore_, audio_,
+      game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_,
              options.offline ? nullptr : &http_.emplace(), phone_, settings_}) {
     renderer_.SetClearColor(kBackground);
     const SDL_Point pixels = window_.PixelSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "CommandLine.h"
@@ -29,7 +30,8 @@ class WindowedGame {
 
   private:
     backends::StderrFileLog log_;
-    backends::SqlitePreferences preferences_;
+    // The player's store, or one that dies with the run when a designer's level is played.
+    std::unique_ptr<platform::Preferences> preferences_;
     backends::SqlitePreferences gamesStore_;
     GameSettings settings_;
     backends::SdlLibraries libraries_;

@@ -11,6 +11,7 @@
 #include "DesktopFiles.h"
 #include "ScreenshotGame.h"
 #include "WindowedGame.h"
+#include "play/PlayLaunch.h"
 #include "sqlite/StoreFile.h"
 
 namespace {
@@ -49,16 +50,28 @@ int Play(const DesktopOptions& options, const DesktopFiles& files) {
 
 int main(int argc, char** argv) {
     SDL_SetMainReady();
-    const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto* problem = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "corvela: %s\n\n%s", problem->c_str(), UsageText().c_str());
+    const corvela::PlayLaunch launch =
+        corvela::ApplyPlayOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::string usage = UsageText() + corvela::PlayOptionsHelp();
+    if (!launch.error.empty()) {
+        std::fprintf(stderr, "corvela: %s\n\n%s", launch.error.c_str(), usage.c_str());
         return 2;
     }
-    const DesktopOptions& options = std::get<DesktopOptions>(parsed);
+    auto parsed = ParseCommandLine(launch.rest);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "corvela: %s\n\n%s", problem->c_str(), usage.c_str());
+        return 2;
+    }
+    DesktopOptions& options = std::get<DesktopOptions>(parsed);
     if (options.help) {
-        std::printf("%s", UsageText().c_str());
+        std::printf("%s", usage.c_str());
         return EXIT_SUCCESS;
     }
+    // Until the menus exist the game opens on the play screen (Classic5 level 1 by default).
+    if (!options.sceneChosen) {
+        options.scene = launch.scene;
+    }
+    options.throwawayProgress = launch.levelFile;
     const bool windowed = !options.screenshot;
     int result = EXIT_FAILURE;
     try {

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "play/PlayComponents.h"
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
 
@@ -9,6 +10,7 @@ namespace corvela {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Splash::Register(registry);
     RegisterServiceComponents(registry);
+    RegisterPlayComponents(registry);
 }
 
 }  // namespace corvela

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
@@ -82,6 +83,32 @@ TEST_F(ScreenshotGameTest, TheProgramWritesTheScreenshotItIsAskedFor) {
     ASSERT_TRUE(loaded) << IMG_GetError();
     EXPECT_EQ(loaded->w, 216);
     EXPECT_EQ(loaded->h, 384);
+}
+
+// The play screen's options reach the program: a shipped level opens, a wrong one is a usage
+// error before any window or store is touched.
+TEST_F(ScreenshotGameTest, TheProgramOpensTheLevelItIsAskedFor) {
+    const struct {
+        const char* options;
+        int exitCode;
+    } cases[] = {
+        {"--level Bridges6 12", 0},
+        {"--level Greedy8 50 --scene game", 0},
+        {"--level Classic9 1", 2},
+        {"--level Classic5 0", 2},
+        {"--level-file no-such-file --diff Classic5", 0},  // the screen says it cannot be read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const std::string file = (folder / "level.png").string();
+        const std::string command = std::string("'") + CORVELA_PROGRAM + "' " + c.options +
+                                    " --screen 216x384 --time 0.2 --screenshot '" + file +
+                                    "' --data-dir '" + folder.Path().string() +
+                                    "' > /dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,332 @@
+#include "play/Game.h"
+
+#include "platform/PlatformServices.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/AlphaTween.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PositionTween.h"
+#include "play/Cell.h"
+#include "play/NavigationState.h"
+#include "play/PlayEffects.h"
+#include "play/Progress.h"
+#include "play/TextWrap.h"
+#include "services/Localizations.h"
+
+namespace corvela {
+
+namespace {
+
+// What fits on one line of a panel at the panels' font size.
+constexpr std::size_t kPanelLineChars = 30;
+
+void SetText(ui::Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+ui::AlphaTween* FadeOf(engine::GameObject* panel) {
+    return panel != nullptr ? panel->GetComponent<ui::AlphaTween>() : nullptr;
+}
+
+}  // namespace
+
+Game::~Game() {
+    if (instance == this) {
+        instance = nullptr;
+        AbandonSearch();
+        // The cells go with the scene.
+        GameField.clear();
+        GameFieldCells.clear();
+        StartCell = nullptr;
+    }
+}
+
+void Game::Start() {
+    SetResolution();
+    instance = this;
+    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
+        fade->PlayForward();
+    }
+    ResetPlayState();
+    NavigationState::played = true;
+    UpdateHintsCount();
+    MoveCount = 0;
+    IsGreedyMode = IsGreedy(Diff);
+    FieldSize = GetFieldSize();
+    SetText(sizeLabel, std::to_string(FieldSize) + "x" + std::to_string(FieldSize));
+    SetText(levelLabel, std::to_string(Level));
+    CreateField();
+    const bool levelRead = FillField();
+    if (levelRead) {
+        FillPathOptions();
+    }
+    UpdatePathCount();
+    UpdateMoveCount();
+    tutStep = 1;
+    SetTexts();
+    // The tutorial belongs to the game's first level, not to a designer's file.
+    if (levelRead && !LevelFile && Level == 1 && Diff == Difficulty::Classic5) {
+        StartTutorial();
+    }
+    SetFieldScale();
+    PlayEffect(&Sound::PlayStart);
+}
+
+void Game::ResetPlayState() {
+    AbandonSearch();  // also gives the level fresh candidate and solution lists
+    LettersUsed.clear();
+    CooUsed.clear();
+    Paths.clear();
+    OpenedCells.clear();
+    cPath.reset();
+    StartCell = nullptr;
+    Cell::CorrectStart = false;
+    uiLocked = false;
+    // Before the field, so that the paths of a restored game count from 4 like later ones.
+    bridgeDepth = 4;
+}
+
+void Game::SetResolution() {
+    const engine::HostInfo& host = GetEngine().Host();
+    if (host.ScreenWidth() <= 0 ||
+        static_cast<double>(host.ScreenHeight()) / host.ScreenWidth() < 2.0) {
+        return;
+    }
+    if (engine::GameObject* object = GetEngine().Find(engine::Camera::kObjectName)) {
+        if (auto* camera = object->GetComponent<engine::Camera>()) {
+            camera->SetOrthographicSize(1.15f);
+        }
+    }
+}
+
+void Game::SetTexts() {
+    SetText(store1, Localizations::Text("freeHint"));
+    SetText(completeLbl, Localizations::Text("levelComplete"));
+    SetText(tut1, WrapWords(Localizations::Text("tutStep1"), kPanelLineChars));
+    SetText(tut2, WrapWords(Localizations::Text("tutStep2"), kPanelLineChars));
+    SetText(tut3, WrapWords(Localizations::Text("tutStep3"), kPanelLineChars));
+    SetText(tut4, WrapWords(Localizations::Text("tutStep4"), kPanelLineChars));
+    SetText(pathsLbl, Localizations::Text("pairs"));
+    SetText(movesLbl, Localizations::Text("moves"));
+    SetText(rateText, WrapWords(Localizations::Text("rateText"), kPanelLineChars));
+    SetText(never, Localizations::Text("never"));
+    SetText(later, Localizations::Text("notNow"));
+    SetText(rate, Localizations::Text("rate"));
+}
+
+void Game::FixedUpdate() {
+    if (hintBtnTweened || Solutions->Count() == 0) {
+        return;
+    }
+    hintBtnTweened = true;
+    if (hintBtn != nullptr) {
+        if (auto* slide = hintBtn->GetComponent<ui::PositionTween>()) {
+            slide->SetEnabled(true);
+        }
+    }
+}
+
+void Game::UpdateHintsCount() {
+    const int hints = platform::Prefs().GetInt("Hints");
+    SetText(hintCountLbl, hints <= 0 ? "+" : std::to_string(hints));
+}
+
+void Game::StartTutorial() {
+    SetShown(hintBtn, false);
+    SetShown(FogPanel, true);
+    SetShown(Step1, true);
+}
+
+void Game::OnOkStep1() {
+    PlayEffect(&Sound::PlayButton);
+    SetShown(FogPanel, false);
+    SetShown(Step1, false);
+    SetShown(Step2, true);
+    ++tutStep;
+}
+
+void Game::ShowStep3() {
+    SetShown(Step2, false);
+    SetShown(FogPanel, true);
+    SetShown(Step3, true);
+    ++tutStep;
+}
+
+void Game::OnOkStep3() {
+    PlayEffect(&Sound::PlayButton);
+    SetShown(FogPanel, false);
+    SetShown(Step3, false);
+    SetShown(Step4, true);
+    ++tutStep;
+}
+
+void Game::ShowStep5() {
+    SetShown(Step4, false);
+    SetShown(FogPanel, true);
+    SetShown(Step5, true);
+    ++tutStep;
+}
+
+void Game::OnOkStep5() {
+    PlayEffect(&Sound::PlayButton);
+    SetShown(Step5, false);
+    SetShown(Step6, true);
+    ++tutStep;
+}
+
+void Game::OnOkStep6() {
+    PlayEffect(&Sound::PlayButton);
+    SetShown(FogPanel, false);
+    SetShown(Step6, false);
+    ++tutStep;
+}
+
+void Game::OnBack() {
+    if (uiLocked) {
+        return;
+    }
+    PlayEffect(&Sound::PlayButton);
+    back = true;
+    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
+        fade->PlayReverse();
+    } else {
+        OnAlphaFinished();
+    }
+}
+
+void Game::OnAlphaFinished() {
+    if (!back) {
+        return;
+    }
+    if (!platform::Prefs().HasKey("Tutorialed")) {
+        LoadSceneAndLeave("menu");
+    } else {
+        NavigationState::levelsDiff = Diff;
+        LoadSceneAndLeave("levels");
+    }
+}
+
+void Game::OnRestart() {
+    if (uiLocked) {
+        return;
+    }
+    platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
+    LoadSceneAndLeave("game");
+}
+
+void Game::OnNext() {
+    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? "map" : "game");
+}
+
+void Game::OnPlayAgain() {
+    --Level;
+    LoadSceneAndLeave("game");
+}
+
+void Game::TestNext() {
+    OnComplete();
+    OnNext();
+}
+
+void Game::LoadSceneAndLeave(const std::string& scene) {
+    AbandonSearch();
+    GetEngine().LoadScene(scene);
+}
+
+void Game::AbandonSearch() {
+    if (Search) {
+        Search->RequestStop();
+        Search.reset();
+    }
+    // The search keeps what it reads alive itself; the screen lets go of it.
+    PathOptions = std::make_shared<PathOptionList>();
+    Solutions = std::make_shared<SolutionList>();
+    LevelField.reset();
+}
+
+const engine::Color& Game::PathColor(std::int32_t index) const {
+    static const engine::Color kWhite;
+    if (Colors.empty()) {
+        return kWhite;
+    }
+    const auto count = static_cast<std::int32_t>(Colors.size());
+    if (index >= 0 && index < count) {
+        return Colors[static_cast<std::size_t>(index)];
+    }
+    // Numbers beyond the list reuse its path colours rather than fail.
+    if (count == 1 || index < 0) {
+        return Colors.front();
+    }
+    return Colors[static_cast<std::size_t>(1 + (index - 1) % (count - 1))];
+}
+
+Cell& Game::CellAt(const Point& p) {
+    return *GameFieldCells[static_cast<std::size_t>(p.X)][static_cast<std::size_t>(p.Y)];
+}
+
+void Game::Register(engine::ComponentRegistry& registry) {
+    registry.Add<Game>("Game")
+        .Member("CellPrefab", &Game::CellPrefab)
+        .Member("GameFieldPanel", &Game::GameFieldPanel)
+        .Member("MainPanel", &Game::MainPanel)
+        .Member("FogPanel", &Game::FogPanel)
+        .Member("Step1", &Game::Step1)
+        .Member("Step2", &Game::Step2)
+        .Member("Step3", &Game::Step3)
+        .Member("Step4", &Game::Step4)
+        .Member("Step5", &Game::Step5)
+        .Member("Step6", &Game::Step6)
+        .Member("hintBtn", &Game::hintBtn)
+        .Member("StorePanel", &Game::StorePanel)
+        .Member("CompletePanel", &Game::CompletePanel)
+        .Member("Stars", &Game::Stars)
+        .Member("Stars1", &Game::Stars1)
+        .Member("Stars2", &Game::Stars2)
+        .Member("Stars3", &Game::Stars3)
+        .Member("RatePanel", &Game::RatePanel)
+        .Member("hintCountLbl", &Game::hintCountLbl)
+        .Member("levelLabel", &Game::levelLabel)
+        .Member("sizeLabel", &Game::sizeLabel)
+        .Member("pathCountLabel", &Game::pathCountLabel)
+        .Member("moveCountLabel", &Game::moveCountLabel)
+        .Member("pathsLbl", &Game::pathsLbl)
+        .Member("movesLbl", &Game::movesLbl)
+        .Member("completeLbl", &Game::completeLbl)
+        .Member("tut1", &Game::tut1)
+        .Member("tut2", &Game::tut2)
+        .Member("tut3", &Game::tut3)
+        .Member("tut4", &Game::tut4)
+        .Member("store1", &Game::store1)
+        .Member("rateText", &Game::rateText)
+        .Member("never", &Game::never)
+        .Member("later", &Game::later)
+        .Member("rate", &Game::rate)
+        .Member("levelMessage", &Game::levelMessage)
+        .Member("Colors", &Game::Colors)
+        .Member("bgColor", &Game::bgColor);
+    registry.Handler("Game.OnBack", &Game::OnBack);
+    registry.Handler("Game.OnAlphaFinished", &Game::OnAlphaFinished);
+    registry.Handler("Game.OnRestart", &Game::OnRestart);
+    registry.Handler("Game.OnNext", &Game::OnNext);
+    registry.Handler("Game.OnPlayAgain", &Game::OnPlayAgain);
+    registry.Handler("Game.TestNext", &Game::TestNext);
+    registry.Handler("Game.OnOkStep1", &Game::OnOkStep1);
+    registry.Handler("Game.OnOkStep3", &Game::OnOkStep3);
+    registry.Handler("Game.OnOkStep5", &Game::OnOkStep5);
+    registry.Handler("Game.OnOkStep6", &Game::OnOkStep6);
+    registry.Handler("Game.OnRateOk", &Game::OnRateOk);
+    registry.Handler("Game.OnRateLater", &Game::OnRateLater);
+    registry.Handler("Game.OnRateNever", &Game::OnRateNever);
+    registry.Handler("Game.OnRate", &Game::OnRate);
+}
+
+}  // namespace corvela

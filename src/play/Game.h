@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/CandidatePaths.h"
+#include "model/Difficulty.h"
+#include "model/Field.h"
+#include "model/Path.h"
+#include "model/Point.h"
+#include "model/SolutionList.h"
+#include "model/SolutionSearch.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "services/OnlineState.h"
+
+namespace corvela::engine {
+class ComponentRegistry;
+class GameObject;
+}  // namespace corvela::engine
+
+namespace corvela::ui {
+class Label;
+}
+
+namespace corvela {
+
+class Cell;
+
+// The play screen: builds the field of one level, keeps the player's paths, and leads to the
+// completion panel and out of the screen. The static members are the play state, which
+// outlives the scene; the instance members are the scene's objects.
+class Game : public engine::Component {
+  public:
+    template <class T>
+    using Grid = std::vector<std::vector<T>>;  // [row][column]
+
+    // The play state.
+    static inline Grid<engine::GameObject*> GameField;
+    static inline Grid<Cell*> GameFieldCells;
+    static inline Grid<std::int32_t> GameFieldSolution;
+    static inline std::int32_t FieldSize = 6;
+    static inline std::int32_t PairCount = 0;
+    static inline std::int32_t Level = 1;
+    static inline std::int32_t MoveCount = 0;
+    static inline std::vector<std::string> LettersUsed;
+    static inline std::vector<std::string> CooUsed;  // "rc": row digit, column digit
+    static inline std::vector<std::shared_ptr<const Path>> Paths;
+    static inline std::vector<Point> OpenedCells;
+    // Shared with the search, which reads them on its own thread.
+    static inline std::shared_ptr<PathOptionList> PathOptions = std::make_shared<PathOptionList>();
+    static inline std::shared_ptr<SolutionList> Solutions = std::make_shared<SolutionList>();
+    static inline std::shared_ptr<Path> cPath;
+    static inline Game* instance = nullptr;
+    static inline Cell* StartCell = nullptr;
+    static inline Difficulty Diff = Difficulty::Classic5;
+    static inline bool uiLocked = false;
+    static inline bool& InternetChecked = OnlineState::InternetChecked;
+    static inline bool& Internet = OnlineState::Internet;
+    static inline std::int32_t tutStep = 1;
+    static inline std::int32_t bridgeDepth = 4;
+    static inline const float showPathSpeed = 0.15f;
+    static inline bool IsGreedyMode = false;
+
+    // The level as the model reads it, for the candidates and the search.
+    static inline std::shared_ptr<const Field> LevelField;
+    static inline std::shared_ptr<SolutionSearch> Search;
+    // A level designer's file, read instead of the packaged level when set.
+    static inline std::optional<std::filesystem::path> LevelFile;
+
+    // Scene objects.
+    engine::GameObject* CellPrefab = nullptr;
+    engine::GameObject* GameFieldPanel = nullptr;
+    engine::GameObject* MainPanel = nullptr;
+    engine::GameObject* FogPanel = nullptr;
+    engine::GameObject* Step1 = nullptr;
+    engine::GameObject* Step2 = nullptr;
+    engine::GameObject* Step3 = nullptr;
+    engine::GameObject* Step4 = nullptr;
+    engine::GameObject* Step5 = nullptr;
+    engine::GameObject* Step6 = nullptr;
+    engine::GameObject* hintBtn = nullptr;
+    engine::GameObject* StorePanel = nullptr;
+    engine::GameObject* CompletePanel = nullptr;
+    engine::GameObject* Stars = nullptr;
+    engine::GameObject* Stars1 = nullptr;
+    engine::GameObject* Stars2 = nullptr;
+    engine::GameObject* Stars3 = nullptr;
+    engine::GameObject* RatePanel = nullptr;
+    ui::Label* hintCountLbl = nullptr;
+    ui::Label* levelLabel = nullptr;
+    ui::Label* sizeLabel = nullptr;
+    ui::Label* pathCountLabel = nullptr;
+    ui::Label* moveCountLabel = nullptr;
+    ui::Label* pathsLbl = nullptr;
+    ui::Label* movesLbl = nullptr;
+    ui::Label* completeLbl = nullptr;
+    ui::Label* tut1 = nullptr;
+    ui::Label* tut2 = nullptr;
+    ui::Label* tut3 = nullptr;
+    ui::Label* tut4 = nullptr;
+    ui::Label* store1 = nullptr;
+    ui::Label* rateText = nullptr;
+    ui::Label* never = nullptr;
+    ui::Label* later = nullptr;
+    ui::Label* rate = nullptr;
+    // Shown instead of the field when the level file cannot be read.
+    ui::Label* levelMessage = nullptr;
+    std::vector<engine::Color> Colors;
+    engine::Color bgColor;
+
+    bool back = false;
+    bool hintBtnTweened = false;
+
+    Game() = default;
+    Game(const Game&) = default;
+    ~Game() override;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnBackKey() override { OnBack(); }
+
+    // Screen lifecycle and navigation.
+    void SetResolution();
+    void OnBack();
+    void OnAlphaFinished();
+    void OnRestart();
+    void OnNext();
+    void OnPlayAgain();
+    void TestNext();
+    void UpdateHintsCount();
+
+    // The tutorial of the first level.
+    void OnOkStep1();
+    void ShowStep3();
+    void OnOkStep3();
+    void ShowStep5();
+    void OnOkStep5();
+    void OnOkStep6();
+
+    // The field.
+    static std::int32_t GetFieldSize();
+    void CreateField();
+    // False, with the reason shown and logged, when the level file cannot be read.
+    bool FillField();
+    void FillPathOptions();
+    void SetFieldScale();
+
+    // Paths laid by the game itself, and their removal.
+    void ActivateCell(const Point& p, std::int32_t color);
+    void DeactivateCell(const Point& p);
+    void DeletePath(const Point& p);
+    void UpdatePathCount();
+    void UpdateMoveCount();
+
+    // The saved game of the difficulty.
+    static void SaveGame();
+    void LoadSave();
+    void ShowPathNoDelay();
+
+    // Completion.
+    std::int32_t GetStarsCount();
+    void CheckCompletion();
+    void OnComplete();
+    void OnRateOk();
+    void OnRateLater();
+    void OnRateNever();
+    void OnRate();
+
+    // Colors[index], or a colour of the list for a number beyond it.
+    const engine::Color& PathColor(std::int32_t index) const;
+    static Cell& CellAt(const Point& p);
+
+    static void Register(engine::ComponentRegistry& registry);
+
+  private:
+    void ResetPlayState();
+    void StartTutorial();
+    void SetTexts();
+    void ShowLevelMessage(const std::string& reason);
+    void SetUpHorizontalBridge(std::int32_t r, std::int32_t c);
+    void SetUpVerticalBridge(std::int32_t r, std::int32_t c);
+    bool SavedGameBelongsHere() const;
+    // The search of this level is told to stop and forgotten; nobody waits for it.
+    static void AbandonSearch();
+    void LoadSceneAndLeave(const std::string& scene);
+};
+
+}  // namespace corvela

@@ -1,0 +1,101 @@
+#include <variant>
+
+#include "platform/PlatformServices.h"
+#include "platform/engine/Engine.h"
+#include "play/Cell.h"
+#include "play/Game.h"
+#include "play/Progress.h"
+#include "play/SavedGameFormat.h"
+
+namespace corvela {
+
+namespace {
+
+std::optional<std::string> TextAt(const platform::Preferences& prefs, const std::string& key) {
+    if (!prefs.HasKey(key)) {
+        return std::nullopt;
+    }
+    return prefs.GetString(key);
+}
+
+}  // namespace
+
+void Game::SaveGame() {
+    platform::Preferences& prefs = platform::Prefs();
+    // A level completed before is replayed without touching the saved game.
+    if (prefs.GetInt(DiffKey(Diff, "Done")) >= Level) {
+        return;
+    }
+    prefs.SetString(DiffKey(Diff, "Save"), PathsText(Paths));
+    prefs.SetString(DiffKey(Diff, "OpenedCells"), PointsText(OpenedCells));
+    prefs.SetInt(DiffKey(Diff, "MoveCount"), MoveCount);
+    if (IsGreedyMode) {
+        std::vector<std::int32_t> counts;
+        for (const auto& row : GameFieldCells) {
+            for (const Cell* cell : row) {
+                counts.push_back(cell->InputRlyUsed);
+            }
+        }
+        prefs.SetString(DiffKey(Diff, "InputUsed"), CountsText(counts));
+    }
+}
+
+void Game::LoadSave() {
+    platform::Preferences& prefs = platform::Prefs();
+    SavedGameTexts texts;
+    texts.save = TextAt(prefs, DiffKey(Diff, "Save"));
+    texts.openedCells = TextAt(prefs, DiffKey(Diff, "OpenedCells"));
+    if (const std::string key = DiffKey(Diff, "MoveCount"); prefs.HasKey(key)) {
+        texts.moveCount = prefs.GetInt(key);
+    }
+    if (IsGreedyMode) {
+        texts.inputUsed = TextAt(prefs, DiffKey(Diff, "InputUsed"));
+    }
+    std::variant<SavedGame, std::string> read = ReadSavedGame(texts, *LevelField);
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        GetEngine().GetLog().Write("Saved game of " + std::string(DifficultyName(Diff)) +
+                                   " level " + std::to_string(Level) + " discarded: " + *error);
+        prefs.DeleteKey(DiffKey(Diff, "Save"));
+        return;
+    }
+    SavedGame& saved = std::get<SavedGame>(read);
+    // Set first: a restored game that already completes the level is scored with it.
+    MoveCount = saved.moveCount;
+    for (std::shared_ptr<Path>& path : saved.paths) {
+        Paths.push_back(std::move(path));
+        ShowPathNoDelay();
+        UpdatePathCount();
+    }
+    for (const Point& p : saved.openedCells) {
+        OpenedCells.push_back(p);
+        Cell& cell = CellAt(p);
+        cell.Opened = true;
+        cell.UpdateState();
+    }
+    if (IsGreedyMode) {
+        std::size_t index = 0;
+        for (const auto& row : GameFieldCells) {
+            for (Cell* cell : row) {
+                cell->InputRlyUsed = saved.inputUsed[index++];
+            }
+        }
+    }
+    MoveCount = saved.moveCount;
+    UpdateMoveCount();
+}
+
+void Game::ShowPathNoDelay() {
+    const std::shared_ptr<const Path> path = Paths.back();
+    ActivateCell(path->startPoint, path->StartValue);
+    StartCell = &CellAt(path->startPoint);
+    for (const Point& p : path->midPoints) {
+        ActivateCell(p, path->StartValue);
+    }
+    if (static_cast<std::int32_t>(Paths.size()) == PairCount) {
+        OnComplete();
+    }
+    CooUsed.clear();
+    StartCell = nullptr;
+}
+
+}  // namespace corvela

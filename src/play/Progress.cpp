@@ -1,0 +1,52 @@
+#include "play/Progress.h"
+
+#include "platform/PlatformServices.h"
+
+namespace corvela {
+
+std::string DiffKey(Difficulty diff, std::string_view suffix) {
+    std::string key(DifficultyName(diff));
+    key.append(suffix);
+    return key;
+}
+
+std::string LevelStarsKey(Difficulty diff, std::int32_t level) {
+    return DiffKey(diff, "lvl") + std::to_string(level);
+}
+
+std::int32_t GetLevelCount(Difficulty diff) {
+    if (IsClassic(diff)) {
+        return 150;
+    }
+    if (IsBridges(diff)) {
+        return 75;
+    }
+    if (IsGreedy(diff)) {
+        return 50;
+    }
+    return 0;
+}
+
+std::int32_t GetStarsCount(Difficulty diff) {
+    const platform::Preferences& prefs = platform::Prefs();
+    std::int32_t stars = 0;
+    const std::int32_t count = GetLevelCount(diff);
+    for (std::int32_t level = 1; level <= count; ++level) {
+        const std::string key = LevelStarsKey(diff, level);
+        if (!prefs.HasKey(key)) {
+            break;
+        }
+        stars += prefs.GetInt(key);
+    }
+    return stars;
+}
+
+std::int32_t GetStarTotal() {
+    std::int32_t total = 0;
+    for (const Difficulty diff : kAllDifficulties) {
+        total += GetStarsCount(diff);
+    }
+    return total;
+}
+
+}  // namespace corvela

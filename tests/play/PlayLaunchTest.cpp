@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "play/Game.h"
+#include "play/PlayLaunch.h"
+
+namespace corvela {
+namespace {
+
+struct LaunchCase {
+    const char* name;
+    std::vector<std::string> args;
+    Difficulty diff;
+    std::int32_t level;
+    bool levelFile;
+    std::vector<std::string> rest;
+};
+
+void PrintTo(const LaunchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayOptions : public ::testing::TestWithParam<LaunchCase> {
+  protected:
+    void SetUp() override {
+        Game::Diff = Difficulty::Greedy7;
+        Game::Level = 33;
+        Game::LevelFile = "left/over";
+    }
+    void TearDown() override {
+        Game::Diff = Difficulty::Classic5;
+        Game::Level = 1;
+        Game::LevelFile.reset();
+    }
+};
+
+TEST_P(PlayOptions, SetThePlayState) {
+    const LaunchCase& c = GetParam();
+    const PlayLaunch launch = ApplyPlayOptions(c.args);
+    EXPECT_EQ(launch.error, "");
+    EXPECT_EQ(launch.scene, "game");
+    EXPECT_EQ(launch.levelFile, c.levelFile);
+    EXPECT_EQ(launch.rest, c.rest);
+    EXPECT_EQ(Game::Diff, c.diff);
+    EXPECT_EQ(Game::Level, c.level);
+    EXPECT_EQ(Game::LevelFile.has_value(), c.levelFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, PlayOptions,
+    ::testing::Values(
+        LaunchCase{"NoneOpensTheFirstLevel", {}, Difficulty::Classic5, 1, false, {}},
+        LaunchCase{
+            "AShippedLevel", {"--level", "Bridges6", "12"}, Difficulty::Bridges6, 12, false, {}},
+        LaunchCase{
+            "TheLastLevel", {"--level", "Greedy8", "50"}, Difficulty::Greedy8, 50, false, {}},
+        LaunchCase{"ADesignersFile",
+                   {"--level-file", "my/level", "--diff", "Greedy6"},
+                   Difficulty::Greedy6,
+                   1,
+                   true,
+                   {}},
+        LaunchCase{"OtherOptionsAreLeft",
+                   {"--screen", "480x854", "--level", "Classic7", "3", "--software"},
+                   Difficulty::Classic7,
+                   3,
+                   false,
+                   {"--screen", "480x854", "--software"}}),
+    [](const ::testing::TestParamInfo<LaunchCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST(PlayOptionsErrors, SayWhatIsWrong) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--level", "Bridges6"}, "needs a difficulty and a level number"},
+        {{"--level", "Bridges9", "1"}, "unknown difficulty 'Bridges9'"},
+        {{"--level", "Bridges6", "76"}, "its levels are 1 to 75"},
+        {{"--level", "Bridges6", "0"}, "does not exist"},
+        {{"--level", "Bridges6", "12a"}, "does not exist"},
+        {{"--level-file", "a"}, "needs --diff"},
+        {{"--level-file"}, "needs the path"},
+        {{"--diff", "Classic5"}, "goes with --level-file"},
+        {{"--level-file", "a", "--diff", "Easy"}, "unknown difficulty 'Easy'"},
+        {{"--level", "Classic5", "2", "--level-file", "a", "--diff", "Classic5"},
+         "cannot be used together"},
+    };
+    for (const auto& [args, message] : cases) {
+        const PlayLaunch launch = ApplyPlayOptions(args);
+        EXPECT_NE(launch.error.find(message), std::string::npos)
+            << "'" << launch.error << "' should say " << message;
+    }
+}
+
+TEST(PlayOptionsErrors, LeaveThePlayStateAlone) {
+    Game::Diff = Difficulty::Bridges5;
+    Game::Level = 9;
+    const PlayLaunch launch = ApplyPlayOptions({"--level", "Classic5", "999"});
+    EXPECT_FALSE(launch.error.empty());
+    EXPECT_EQ(Game::Diff, Difficulty::Bridges5);
+    EXPECT_EQ(Game::Level, 9);
+    Game::Diff = Difficulty::Classic5;
+    Game::Level = 1;
+}
+
+}  // namespace
+}  // namespace corvela
