@@ -25,6 +25,7 @@ struct GameParts {
     platform::Audio& audio;
     platform::HttpClient* http;  // none: the game runs offline
     platform::PhonePlatform& phone;
+    platform::Calendar& calendar;
     const GameSettings& settings;
 };
 

@@ -9,6 +9,7 @@
 #include "fake/MemoryPreferences.h"
 #include "fake/SilentAudio.h"
 #include "log/StderrFileLog.h"
+#include "sdl/DesktopCalendar.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlPhone.h"
@@ -47,6 +48,7 @@ class ScreenshotGame {
     backends::SdlRenderer renderer_;
     backends::SilentAudio audio_;
     backends::SdlPhone phone_;
+    backends::DesktopCalendar calendar_;
     GameAssembly game_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "play/PlayComponents.h"
+#include "screens/Menu.h"
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
 
@@ -9,6 +10,7 @@ namespace corvela {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Splash::Register(registry);
+    Menu::Register(registry);
     RegisterServiceComponents(registry);
     RegisterPlayComponents(registry);
 }

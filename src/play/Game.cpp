@@ -1,10 +1,8 @@
 #include "play/Game.h"
 
 #include "platform/PlatformServices.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/AlphaTween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
@@ -12,6 +10,8 @@
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "play/TextWrap.h"
+#include "screens/Menu.h"
+#include "screens/SceneNames.h"
 #include "services/Localizations.h"
 
 namespace corvela {
@@ -33,10 +33,6 @@ void SetShown(engine::GameObject* object, bool shown) {
     }
 }
 
-ui::AlphaTween* FadeOf(engine::GameObject* panel) {
-    return panel != nullptr ? panel->GetComponent<ui::AlphaTween>() : nullptr;
-}
-
 }  // namespace
 
 Game::~Game() {
@@ -53,11 +49,9 @@ Game::~Game() {
 void Game::Start() {
     SetResolution();
     instance = this;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayForward();
-    }
+    FadeIn();
     ResetPlayState();
-    NavigationState::played = true;
+    Menu::played = true;
     UpdateHintsCount();
     MoveCount = 0;
     IsGreedyMode = IsGreedy(Diff);
@@ -93,19 +87,6 @@ void Game::ResetPlayState() {
     uiLocked = false;
     // Before the field, so that the paths of a restored game count from 4 like later ones.
     bridgeDepth = 4;
-}
-
-void Game::SetResolution() {
-    const engine::HostInfo& host = GetEngine().Host();
-    if (host.ScreenWidth() <= 0 ||
-        static_cast<double>(host.ScreenHeight()) / host.ScreenWidth() < 2.0) {
-        return;
-    }
-    if (engine::GameObject* object = GetEngine().Find(engine::Camera::kObjectName)) {
-        if (auto* camera = object->GetComponent<engine::Camera>()) {
-            camera->SetOrthographicSize(1.15f);
-        }
-    }
 }
 
 void Game::SetTexts() {
@@ -195,12 +176,7 @@ void Game::OnBack() {
         return;
     }
     PlayEffect(&Sound::PlayButton);
-    back = true;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayReverse();
-    } else {
-        OnAlphaFinished();
-    }
+    FadeOut(true);
 }
 
 void Game::OnAlphaFinished() {
@@ -208,10 +184,10 @@ void Game::OnAlphaFinished() {
         return;
     }
     if (!platform::Prefs().HasKey("Tutorialed")) {
-        LoadSceneAndLeave("menu");
+        LoadSceneAndLeave(scenes::kMenu);
     } else {
         NavigationState::levelsDiff = Diff;
-        LoadSceneAndLeave("levels");
+        LoadSceneAndLeave(scenes::kLevels);
     }
 }
 
@@ -220,16 +196,16 @@ void Game::OnRestart() {
         return;
     }
     platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::OnNext() {
-    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? "map" : "game");
+    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? scenes::kMap : scenes::kGame);
 }
 
 void Game::OnPlayAgain() {
     --Level;
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::TestNext() {

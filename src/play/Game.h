@@ -15,7 +15,7 @@
 #include "model/SolutionList.h"
 #include "model/SolutionSearch.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Component.h"
+#include "screens/SceneFrame.h"
 #include "services/OnlineState.h"
 
 namespace corvela::engine {
@@ -34,7 +34,7 @@ class Cell;
 // The play screen: builds the field of one level, keeps the player's paths, and leads to the
 // completion panel and out of the screen. The static members are the play state, which
 // outlives the scene; the instance members are the scene's objects.
-class Game : public engine::Component {
+class Game : public SceneFrame {
   public:
     template <class T>
     using Grid = std::vector<std::vector<T>>;  // [row][column]
@@ -75,7 +75,6 @@ class Game : public engine::Component {
     // Scene objects.
     engine::GameObject* CellPrefab = nullptr;
     engine::GameObject* GameFieldPanel = nullptr;
-    engine::GameObject* MainPanel = nullptr;
     engine::GameObject* FogPanel = nullptr;
     engine::GameObject* Step1 = nullptr;
     engine::GameObject* Step2 = nullptr;
@@ -113,10 +112,9 @@ class Game : public engine::Component {
     std::vector<engine::Color> Colors;
     engine::Color bgColor;
 
-    bool back = false;
     bool hintBtnTweened = false;
 
-    Game() = default;
+    Game() : SceneFrame(false) {}
     Game(const Game&) = default;
     ~Game() override;
 
@@ -125,9 +123,8 @@ class Game : public engine::Component {
     void OnBackKey() override { OnBack(); }
 
     // Screen lifecycle and navigation.
-    void SetResolution();
     void OnBack();
-    void OnAlphaFinished();
+    void OnAlphaFinished() override;
     void OnRestart();
     void OnNext();
     void OnPlayAgain();

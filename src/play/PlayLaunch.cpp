@@ -6,6 +6,7 @@
 #include "model/Difficulty.h"
 #include "play/Game.h"
 #include "play/Progress.h"
+#include "screens/SceneNames.h"
 
 namespace corvela {
 
@@ -93,10 +94,12 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
         Game::Level = 1;
         Game::LevelFile = *file;
         launch.levelFile = true;
+        launch.scene = scenes::kGame;
     } else if (level) {
         Game::Diff = *diff;
         Game::Level = *level;
         Game::LevelFile.reset();
+        launch.scene = scenes::kGame;
     } else {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;

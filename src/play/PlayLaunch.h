@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@ namespace corvela {
 
 // What the program's options ask of the play screen.
 struct PlayLaunch {
-    // The scene to open first.
-    std::string scene = "game";
+    // The scene to open first when a level was asked for; otherwise the program's own.
+    std::optional<std::string> scene;
     // A designer's level file is played: progress and saved games must go to a throwaway
     // store, or they would mix with the player's own.
     bool levelFile = false;
@@ -20,7 +21,8 @@ struct PlayLaunch {
 
 // Reads "--level NAME NUMBER" (a shipped level, e.g. --level Bridges6 12) and
 // "--level-file PATH --diff NAME" (any level file, read as a level of that difficulty) and
-// sets the play state to match. Without either the first level of Classic5 is played.
+// sets the play state to match, and the play screen opens first. Without either the play
+// state is the first level of Classic5 and no scene is asked for.
 PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args);
 
 // The lines of --help for these options.

@@ -51,6 +51,8 @@ StringTable BuildStringsEN(const Credits& credits) {
         {"adtext", "Relaxing and super popular puzzle"},
         {"adplaytext", "Play Now"},
         {"halcyra", "New Game!"},
+        // Where a share only copies its text, as on a desktop.
+        {"sharedToClipboard", "The message is on the clipboard: paste it anywhere"},
     };
 }
 
@@ -90,6 +92,7 @@ StringTable BuildStringsRU(const Credits& credits) {
         {"adtext", "Увлекательная и супер популярная головоломка"},
         {"adplaytext", "Играть!"},
         {"halcyra", "Новая игра!"},
+        {"sharedToClipboard", "Сообщение скопировано в буфер обмена"},
     };
 }
 

@@ -37,7 +37,8 @@ TEST_P(PlayOptions, SetThePlayState) {
     const LaunchCase& c = GetParam();
     const PlayLaunch launch = ApplyPlayOptions(c.args);
     EXPECT_EQ(launch.error, "");
-    EXPECT_EQ(launch.scene, "game");
+    // Without a level the program opens its own first scene.
+    EXPECT_EQ(launch.scene, c.args.empty() ? std::nullopt : std::optional<std::string>("game"));
     EXPECT_EQ(launch.levelFile, c.levelFile);
     EXPECT_EQ(launch.rest, c.rest);
     EXPECT_EQ(Game::Diff, c.diff);
@@ -48,7 +49,7 @@ TEST_P(PlayOptions, SetThePlayState) {
 INSTANTIATE_TEST_SUITE_P(
     Launch, PlayOptions,
     ::testing::Values(
-        LaunchCase{"NoneOpensTheFirstLevel", {}, Difficulty::Classic5, 1, false, {}},
+        LaunchCase{"NoneLeavesTheFirstLevelReady", {}, Difficulty::Classic5, 1, false, {}},
         LaunchCase{
             "AShippedLevel", {"--level", "Bridges6", "12"}, Difficulty::Bridges6, 12, false, {}},
         LaunchCase{

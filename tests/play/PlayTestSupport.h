@@ -23,14 +23,13 @@
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/Half.h"
-#include "play/NavigationState.h"
+#include "screens/Menu.h"
 #include "services/AchievementKeys.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
 #include "services/Localizations.h"
 #include "services/OnlineState.h"
 #include "services/Sound.h"
-#include "services/SoundObjects.h"
 
 namespace corvela::testing {
 
@@ -94,9 +93,9 @@ class PlayScreenTest : public ::testing::Test {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
         Game::LevelFile.reset();
-        NavigationState::played = false;
-        SoundObjects::soundGO = nullptr;
-        SoundObjects::musicGO = nullptr;
+        Menu::played = false;
+        Menu::soundGO = nullptr;
+        Menu::musicGO = nullptr;
         Sound::Source = nullptr;
         GameCenterAI::instance = nullptr;
         OnlineState::InternetChecked = false;

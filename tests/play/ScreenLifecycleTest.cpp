@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/PositionTween.h"
+#include "play/NavigationState.h"
 
 namespace corvela::testing {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(ScreenLifecycle, TheHeaderAndCountersShowTheLevel) {
     EXPECT_EQ(Game::FieldSize, 7);
     EXPECT_FALSE(Game::IsGreedyMode);
     EXPECT_EQ(Screen().GameFieldPanel->LocalScale().x, 0.85f);
-    EXPECT_TRUE(NavigationState::played);
+    EXPECT_TRUE(Menu::played);
     EXPECT_EQ(PlayedClips().front(), "sounds/start");
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/PositionTween.h"
+
+namespace corvela {
+
+// What screens do with their pop-ups. A pop-up the scene lacks is passed over.
+
+inline void SetShown(engine::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+// Plays the pop-up's slide forward (in) or in reverse (out) from where it stands.
+inline void Slide(engine::GameObject* panel, bool in) {
+    if (panel == nullptr) {
+        return;
+    }
+    if (auto* slide = panel->GetComponent<ui::PositionTween>()) {
+        if (in) {
+            slide->PlayForward();
+        } else {
+            slide->PlayReverse();
+        }
+    }
+}
+
+}  // namespace corvela
