@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "play/Game.h"
 #include "play/PlayEffects.h"
+#include "play/TextWrap.h"
 #include "screens/Panels.h"
 #include "screens/SceneNames.h"
 #include "services/GameCenterAI.h"
@@ -16,6 +17,9 @@
 namespace corvela {
 
 namespace {
+
+// What fits on one line of a pop-up at the pop-ups' font size.
+constexpr std::size_t kPopupLineChars = 30;
 
 void SetText(ui::Label* label, const std::string& text) {
     if (label != nullptr) {
@@ -47,8 +51,8 @@ void Menu::Start() {
 }
 
 void Menu::SetTexts() {
-    SetText(dailyLbl, Localizations::Text("Daily"));
-    SetText(rateText, Localizations::Text("rateText"));
+    SetText(dailyLbl, WrapWords(Localizations::Text("Daily"), kPopupLineChars));
+    SetText(rateText, WrapWords(Localizations::Text("rateText"), kPopupLineChars));
     SetText(never, Localizations::Text("never"));
     SetText(later, Localizations::Text("notNow"));
     SetText(rate, Localizations::Text("rate"));
@@ -57,6 +61,12 @@ void Menu::SetTexts() {
     SetText(sound, Localizations::Text("sound"));
     SetText(levelDesign, Localizations::Text("leveldesign"));
     SetText(version, Localizations::Text("name") + " " + Localizations::version);
+    SetText(consentText, WrapWords(Localizations::Text("consentQuestion"), kPopupLineChars));
+    SetText(consentYes, Localizations::Text("consentYes"));
+    SetText(consentNo, Localizations::Text("consentNo"));
+    SetText(partnersLbl, Localizations::Text("adPartners"));
+    SetText(adPolicyLbl, Localizations::Text("adDataPolicy"));
+    SetText(privacyLbl, Localizations::Text("privacyPolicy"));
 }
 
 void Menu::BindSoundPlayers() {
@@ -231,7 +241,13 @@ void Menu::Register(engine::ComponentRegistry& registry) {
         .Member("sound", &Menu::sound)
         .Member("levelDesign", &Menu::levelDesign)
         .Member("version", &Menu::version)
-        .Member("toastLbl", &Menu::toastLbl);
+        .Member("toastLbl", &Menu::toastLbl)
+        .Member("consentText", &Menu::consentText)
+        .Member("consentYes", &Menu::consentYes)
+        .Member("consentNo", &Menu::consentNo)
+        .Member("partnersLbl", &Menu::partnersLbl)
+        .Member("adPolicyLbl", &Menu::adPolicyLbl)
+        .Member("privacyLbl", &Menu::privacyLbl);
     registry.Handler("Menu.OnPlay", &Menu::OnPlay);
     registry.Handler("Menu.OnAlphaFinished", &Menu::OnAlphaFinished);
     registry.Handler("Menu.OnTutorial", &Menu::OnTutorial);

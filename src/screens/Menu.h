@@ -59,6 +59,13 @@ class Menu : public SceneFrame {
     ui::Label* levelDesign = nullptr;
     ui::Label* version = nullptr;
     ui::Label* toastLbl = nullptr;
+    // The consent pop-up's texts.
+    ui::Label* consentText = nullptr;
+    ui::Label* consentYes = nullptr;
+    ui::Label* consentNo = nullptr;
+    ui::Label* partnersLbl = nullptr;
+    ui::Label* adPolicyLbl = nullptr;
+    ui::Label* privacyLbl = nullptr;
 
     // True from a share until the application next comes back to the foreground.
     bool shared = false;

@@ -53,6 +53,15 @@ StringTable BuildStringsEN(const Credits& credits) {
         {"halcyra", "New Game!"},
         // Where a share only copies its text, as on a desktop.
         {"sharedToClipboard", "The message is on the clipboard: paste it anywhere"},
+        // The advertising-consent question of the menu and its links.
+        {"consentQuestion",
+         "May our advertising partners use data from this device to show you adverts chosen "
+         "for you?"},
+        {"consentYes", "Yes"},
+        {"consentNo", "No"},
+        {"adPartners", "Our advertising partners"},
+        {"adDataPolicy", "How partners use your data"},
+        {"privacyPolicy", "Privacy policy"},
     };
 }
 
@@ -93,6 +102,14 @@ StringTable BuildStringsRU(const Credits& credits) {
         {"adplaytext", "Играть!"},
         {"halcyra", "Новая игра!"},
         {"sharedToClipboard", "Сообщение скопировано в буфер обмена"},
+        {"consentQuestion",
+         "Разрешить нашим рекламным партнёрам использовать данные этого устройства, чтобы "
+         "показывать вам подходящую рекламу?"},
+        {"consentYes", "Да"},
+        {"consentNo", "Нет"},
+        {"adPartners", "Наши рекламные партнёры"},
+        {"adDataPolicy", "Как партнёры используют данные"},
+        {"privacyPolicy", "Политика конфиденциальности"},
     };
 }
 

@@ -77,7 +77,8 @@ class PlayScreenTest : public ::testing::Test {
                                    .audio = &audio,
                                    .log = &RunLog(),
                                    .gameServices = games.get(),
-                                   .phone = &backend.Phone()});
+                                   .phone = &backend.Phone(),
+                                   .calendar = &backend.Calendar()});
     }
 
     ~PlayScreenTest() override {

@@ -14,6 +14,11 @@ namespace {
 
 class ScreenLifecycle : public PlayScreenTest {
   protected:
+    // The scene is in place, or was asked for and has no file yet.
+    bool Reached(const std::string& scene) {
+        return backend.Engine().SceneName() == scene ||
+               backend.Log().Contains("scene '" + scene + "' not found");
+    }
     ui::PositionTween& HintSlide() { return *Screen().hintBtn->GetComponent<ui::PositionTween>(); }
     float CameraSize() {
         return backend.Engine().Find("Camera")->GetComponent<engine::Camera>()->OrthographicSize();
@@ -190,12 +195,11 @@ TEST_F(ScreenLifecycle, BackLeadsToTheMenuUntilTheTutorialIsDone) {
         }
         OpenFile("classic", Difficulty::Bridges5);
         backend.Advance(0.5);  // the fade-in ends without leaving
-        EXPECT_FALSE(backend.Log().Contains(std::string("scene '") + c.scene + "' not found"));
+        EXPECT_FALSE(Reached(c.scene));
         ASSERT_TRUE(TapObject("Back"));
         EXPECT_TRUE(Screen().back);
         backend.Advance(0.5);
-        EXPECT_TRUE(backend.Log().Contains(std::string("scene '") + c.scene + "' not found"))
-            << c.scene;
+        EXPECT_TRUE(Reached(c.scene)) << c.scene;
     }
     EXPECT_EQ(NavigationState::levelsDiff, Difficulty::Bridges5);
 }
@@ -262,7 +266,7 @@ TEST_F(ScreenLifecycle, ALevelThatCannotBeReadSaysSoAndLetsThePlayerGoBack) {
         EXPECT_EQ(Game::PairCount, 0);
         ASSERT_TRUE(TapObject("Back"));
         backend.Advance(0.5);
-        EXPECT_TRUE(backend.Log().Contains("scene 'menu' not found"));
+        EXPECT_TRUE(Reached("menu"));
     }
 }
 
