@@ -33,7 +33,7 @@ LevelReadResult ReadLevelOfGame(const engine::TextResources& resources) {
         return LoadLevelFile(*Game::LevelFile, Game::Diff);
     }
     const std::string path = LevelResourcePath(Game::Diff, Game::Level);
-    const std::optional<std::string> text = resources.ReadText(path);
+    const std::optional<std::string> text = resources.ReadTextPrefix(path, kMaxLevelBytes);
     if (!text) {
         return LevelError{path, 0, 0, "no such level file"};
     }
