@@ -240,9 +240,9 @@ void Game::LoadSceneAndLeave(const std::string& scene) {
 }
 
 void Game::AbandonSearch() {
-    if (Search) {
-        Search->RequestStop();
-        Search.reset();
+    if (Analysis) {
+        Analysis->RequestStop();
+        Analysis.reset();
     }
     // The search keeps what it reads alive itself; the screen lets go of it.
     PathOptions = std::make_shared<PathOptionList>();
