@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CandidatePaths.h"
@@ -187,7 +188,7 @@ class Game : public engine::Component {
     bool SavedGameBelongsHere() const;
     // The search of this level is told to stop and forgotten; nobody waits for it.
     static void AbandonSearch();
-    void LoadSceneAndLeave(const std::string& scene);
+    void LoadSceneAndLeave(std::string_view scene);
 };
 
 }  // namespace corvela

@@ -24,6 +24,7 @@
 #include "play/Game.h"
 #include "play/Half.h"
 #include "play/NavigationState.h"
+#include "screens/Levels.h"
 #include "services/AchievementKeys.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
@@ -94,6 +95,7 @@ class PlayScreenTest : public ::testing::Test {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
         Game::LevelFile.reset();
+        Levels::Diff = Difficulty::Classic5;
         NavigationState::played = false;
         SoundObjects::soundGO = nullptr;
         SoundObjects::musicGO = nullptr;
@@ -188,6 +190,12 @@ class PlayScreenTest : public ::testing::Test {
         const bool found = backend.Tap(name);
         backend.Frame();
         return found;
+    }
+
+    // The scene was put in place, or asked for while it does not exist yet.
+    bool Opened(const std::string& scene) {
+        return backend.Engine().SceneName() == scene ||
+               backend.Log().Contains("scene '" + scene + "' not found");
     }
 
     static bool Shown(const engine::Component* part) { return part->Object().ActiveSelf(); }
