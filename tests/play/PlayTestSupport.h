@@ -25,6 +25,7 @@
 #include "play/Half.h"
 #include "play/NavigationState.h"
 #include "screens/Levels.h"
+#include "screens/Map.h"
 #include "services/AchievementKeys.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
@@ -68,7 +69,8 @@ inline backends::LocalGamesCatalog CatalogOf(const GameSettings& settings) {
 // local game-services account that is signed in and online.
 class PlayScreenTest : public ::testing::Test {
   protected:
-    PlayScreenTest() : backend(CORVELA_ASSETS_DIR) {
+    explicit PlayScreenTest(const std::filesystem::path& assets = CORVELA_ASSETS_DIR)
+        : backend(assets) {
         ResetStatics();
         OnlineState::InternetChecked = true;
         OnlineState::Internet = true;
@@ -96,6 +98,7 @@ class PlayScreenTest : public ::testing::Test {
         Game::Level = 1;
         Game::LevelFile.reset();
         Levels::Diff = Difficulty::Classic5;
+        Map::panelName.clear();
         NavigationState::played = false;
         SoundObjects::soundGO = nullptr;
         SoundObjects::musicGO = nullptr;
@@ -152,6 +155,21 @@ class PlayScreenTest : public ::testing::Test {
         std::vector<Point> stroke{path.startPoint};
         stroke.insert(stroke.end(), path.midPoints.begin(), path.midPoints.end());
         return stroke;
+    }
+
+    // Draws every path of the first solution the search found, one after another.
+    void PlayFirstSolution() {
+        FinishSearch();
+        const auto solutions = Game::Solutions->Snapshot();
+        ASSERT_FALSE(solutions.empty());
+        const auto& paths = solutions.front()->Paths;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            std::vector<Point> stroke{paths[i]->startPoint};
+            stroke.insert(stroke.end(), paths[i]->midPoints.begin(), paths[i]->midPoints.end());
+            Drag(stroke);
+            ASSERT_EQ(Game::Paths.size(), i + 1)
+                << "path " << i + 1 << ": " << paths[i]->ToString();
+        }
     }
 
     Game& Screen() { return *Game::instance; }
