@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CandidatePaths.h"
@@ -189,7 +190,7 @@ class Game : public HintPanelScreen {
     bool SavedGameBelongsHere() const;
     // The analysis of this level is told to stop and forgotten; nobody waits for it.
     static void AbandonSearch();
-    void LoadSceneAndLeave(const std::string& scene);
+    void LoadSceneAndLeave(std::string_view scene);
 };
 
 }  // namespace corvela

@@ -205,14 +205,13 @@ TEST_F(ScreenLifecycle, BackLeadsToTheMenuUntilTheTutorialIsDone) {
         }
         OpenFile("classic", Difficulty::Bridges5);
         backend.Advance(0.5);  // the fade-in ends without leaving
-        EXPECT_FALSE(backend.Log().Contains(std::string("scene '") + c.scene + "' not found"));
+        EXPECT_FALSE(Opened(c.scene));
         ASSERT_TRUE(TapObject("Back"));
         EXPECT_TRUE(Screen().back);
         backend.Advance(0.5);
-        EXPECT_TRUE(backend.Log().Contains(std::string("scene '") + c.scene + "' not found"))
-            << c.scene;
+        EXPECT_TRUE(Opened(c.scene)) << c.scene;
     }
-    EXPECT_EQ(NavigationState::levelsDiff, Difficulty::Bridges5);
+    EXPECT_EQ(Levels::Diff, Difficulty::Bridges5);
 }
 
 TEST_F(ScreenLifecycle, TheBackKeyIsTheBackControl) {
