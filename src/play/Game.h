@@ -154,6 +154,10 @@ class Game : public HintPanelScreen {
     void UpdatePathCount();
     void UpdateMoveCount();
 
+    // Hints: one correct path drawn cell by cell from the best-fitting solution.
+    void OnHintMode();
+    engine::Routine ShowPath();
+
     // The saved game of the difficulty.
     static void SaveGame();
     void LoadSave();
@@ -180,6 +184,7 @@ class Game : public HintPanelScreen {
 
   private:
     void ResetPlayState();
+    void PlaceHintPath();
     void StartTutorial();
     void SetTexts();
     void ShowLevelMessage(const std::string& reason);
