@@ -5,6 +5,7 @@
 
 #include "platform/Advertising.h"
 #include "platform/Audio.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Calendar.h"
 #include "platform/GameServices.h"
 #include "platform/HttpClient.h"
@@ -25,6 +26,7 @@ struct PlatformServices {
     Advertising* advertising = nullptr;
     HttpClient* http = nullptr;
     PhonePlatform* phone = nullptr;
+    BackgroundWork* background = nullptr;
     Calendar* calendar = nullptr;
 };
 
@@ -70,6 +72,9 @@ inline PhonePlatform& Phone() {
 }
 inline Calendar& Dates() {
     return detail::Require(InstalledServices().calendar, "calendar");
+}
+inline BackgroundWork& Background() {
+    return detail::Require(InstalledServices().background, "background work");
 }
 
 }  // namespace corvela::platform

@@ -6,12 +6,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
-#include "play/NavigationState.h"
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "play/TextWrap.h"
+#include "screens/Levels.h"
 #include "screens/Menu.h"
-#include "screens/SceneNames.h"
+#include "screens/ScreenFrame.h"
+#include "services/Admob.h"
 #include "services/Localizations.h"
 
 namespace corvela {
@@ -38,6 +39,8 @@ void SetShown(engine::GameObject* object, bool shown) {
 Game::~Game() {
     if (instance == this) {
         instance = nullptr;
+        // A hint playback ends with its scene; the next screen must not start locked.
+        uiLocked = false;
         AbandonSearch();
         // The cells go with the scene.
         GameField.clear();
@@ -49,7 +52,7 @@ Game::~Game() {
 void Game::Start() {
     SetResolution();
     instance = this;
-    FadeIn();
+    FadeIn(MainPanel);
     ResetPlayState();
     Menu::played = true;
     UpdateHintsCount();
@@ -72,6 +75,7 @@ void Game::Start() {
         StartTutorial();
     }
     SetFieldScale();
+    Admob::UpdateVideoReadySprite();
     PlayEffect(&Sound::PlayStart);
 }
 
@@ -87,6 +91,10 @@ void Game::ResetPlayState() {
     uiLocked = false;
     // Before the field, so that the paths of a restored game count from 4 like later ones.
     bridgeDepth = 4;
+}
+
+void Game::SetResolution() {
+    SetTallScreenCamera(GetEngine());
 }
 
 void Game::SetTexts() {
@@ -114,11 +122,6 @@ void Game::FixedUpdate() {
             slide->SetEnabled(true);
         }
     }
-}
-
-void Game::UpdateHintsCount() {
-    const int hints = platform::Prefs().GetInt("Hints");
-    SetText(hintCountLbl, hints <= 0 ? "+" : std::to_string(hints));
 }
 
 void Game::StartTutorial() {
@@ -176,7 +179,10 @@ void Game::OnBack() {
         return;
     }
     PlayEffect(&Sound::PlayButton);
-    FadeOut(true);
+    back = true;
+    if (!FadeOut(MainPanel)) {
+        OnAlphaFinished();
+    }
 }
 
 void Game::OnAlphaFinished() {
@@ -186,7 +192,7 @@ void Game::OnAlphaFinished() {
     if (!platform::Prefs().HasKey("Tutorialed")) {
         LoadSceneAndLeave(scenes::kMenu);
     } else {
-        NavigationState::levelsDiff = Diff;
+        Levels::Diff = Diff;
         LoadSceneAndLeave(scenes::kLevels);
     }
 }
@@ -213,15 +219,15 @@ void Game::TestNext() {
     OnNext();
 }
 
-void Game::LoadSceneAndLeave(const std::string& scene) {
+void Game::LoadSceneAndLeave(std::string_view scene) {
     AbandonSearch();
-    GetEngine().LoadScene(scene);
+    GetEngine().LoadScene(std::string(scene));
 }
 
 void Game::AbandonSearch() {
-    if (Search) {
-        Search->RequestStop();
-        Search.reset();
+    if (Analysis) {
+        Analysis->RequestStop();
+        Analysis.reset();
     }
     // The search keeps what it reads alive itself; the screen lets go of it.
     PathOptions = std::make_shared<PathOptionList>();
@@ -250,11 +256,11 @@ Cell& Game::CellAt(const Point& p) {
 }
 
 void Game::Register(engine::ComponentRegistry& registry) {
-    registry.Add<Game>("Game")
-        .Member("CellPrefab", &Game::CellPrefab)
+    auto type = registry.Add<Game>("Game");
+    HintPanelScreen::Declare(type, registry, "Game", "game");
+    type.Member("CellPrefab", &Game::CellPrefab)
         .Member("GameFieldPanel", &Game::GameFieldPanel)
         .Member("MainPanel", &Game::MainPanel)
-        .Member("FogPanel", &Game::FogPanel)
         .Member("Step1", &Game::Step1)
         .Member("Step2", &Game::Step2)
         .Member("Step3", &Game::Step3)
@@ -262,7 +268,6 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("Step5", &Game::Step5)
         .Member("Step6", &Game::Step6)
         .Member("hintBtn", &Game::hintBtn)
-        .Member("StorePanel", &Game::StorePanel)
         .Member("CompletePanel", &Game::CompletePanel)
         .Member("Stars", &Game::Stars)
         .Member("Stars1", &Game::Stars1)
@@ -281,7 +286,6 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("tut2", &Game::tut2)
         .Member("tut3", &Game::tut3)
         .Member("tut4", &Game::tut4)
-        .Member("store1", &Game::store1)
         .Member("rateText", &Game::rateText)
         .Member("never", &Game::never)
         .Member("later", &Game::later)
@@ -290,6 +294,7 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("Colors", &Game::Colors)
         .Member("bgColor", &Game::bgColor);
     registry.Handler("Game.OnBack", &Game::OnBack);
+    registry.Handler("Game.OnHintMode", &Game::OnHintMode);
     registry.Handler("Game.OnAlphaFinished", &Game::OnAlphaFinished);
     registry.Handler("Game.OnRestart", &Game::OnRestart);
     registry.Handler("Game.OnNext", &Game::OnNext);

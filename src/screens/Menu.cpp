@@ -8,7 +8,8 @@
 #include "play/PlayEffects.h"
 #include "play/TextWrap.h"
 #include "screens/Panels.h"
-#include "screens/SceneNames.h"
+#include "screens/SceneParts.h"
+#include "screens/ScreenFrame.h"
 #include "services/GameCenterAI.h"
 #include "services/Localizations.h"
 #include "services/Music.h"
@@ -21,12 +22,6 @@ namespace {
 // What fits on one line of a pop-up at the pop-ups' font size.
 constexpr std::size_t kPopupLineChars = 30;
 
-void SetText(ui::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
 }  // namespace
 
 Menu::~Menu() {
@@ -37,7 +32,7 @@ Menu::~Menu() {
 
 void Menu::Start() {
     SetResolution();
-    FadeIn();
+    FadeIn(MainPanel);
     instance = this;
     exitCounter = 0;
     SetFirstValues();
@@ -48,6 +43,10 @@ void Menu::Start() {
     SetShown(AdPanel, false);
     SetShown(HalcyraBtn, false);
     GetConsent();
+}
+
+void Menu::SetResolution() {
+    SetTallScreenCamera(GetEngine());
 }
 
 void Menu::SetTexts() {
@@ -93,7 +92,10 @@ void Menu::BindSoundPlayers() {
 
 void Menu::OnPlay() {
     PlayEffect(&Sound::PlayButton);
-    FadeOut(false);
+    back = false;
+    if (!FadeOut(MainPanel)) {
+        OnAlphaFinished();
+    }
 }
 
 void Menu::OnAlphaFinished() {
@@ -101,11 +103,11 @@ void Menu::OnAlphaFinished() {
         return;  // the end of the fade-in
     }
     if (platform::Prefs().HasKey("Tutorialed")) {
-        GetEngine().LoadScene(scenes::kMap);
+        GetEngine().LoadScene(std::string(scenes::kMap));
     } else {
         Game::Level = 1;
         Game::Diff = Difficulty::Classic5;
-        GetEngine().LoadScene(scenes::kGame);
+        GetEngine().LoadScene(std::string(scenes::kGame));
     }
 }
 
@@ -113,7 +115,7 @@ void Menu::OnTutorial() {
     PlayEffect(&Sound::PlayButton);
     Game::Level = 1;
     Game::Diff = Difficulty::Classic5;
-    GetEngine().LoadScene(scenes::kGame);
+    GetEngine().LoadScene(std::string(scenes::kGame));
 }
 
 void Menu::OnSettings() {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/SceneFrame.h"
+#include "platform/engine/Component.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -22,7 +22,7 @@ namespace corvela {
 //
 // Its statics are the state every other screen shares with it. They are inline so that the
 // play screen and the sound players reach them without linking the menu.
-class Menu : public SceneFrame {
+class Menu : public engine::Component {
   public:
     // The menu of the running scene; null when there is none.
     static inline Menu* instance = nullptr;
@@ -37,6 +37,7 @@ class Menu : public SceneFrame {
     static constexpr float kExitWindow = 2.0f;  // seconds
     static constexpr float kToastTime = 2.0f;   // seconds
 
+    engine::GameObject* MainPanel = nullptr;
     engine::GameObject* FogPanel = nullptr;
     engine::GameObject* StgPanel = nullptr;
     engine::GameObject* RatePanel = nullptr;
@@ -67,10 +68,12 @@ class Menu : public SceneFrame {
     ui::Label* adPolicyLbl = nullptr;
     ui::Label* privacyLbl = nullptr;
 
+    // False once the player pressed Play: the end of the fade then leaves the menu.
+    bool back = true;
     // True from a share until the application next comes back to the foreground.
     bool shared = false;
 
-    Menu() : SceneFrame(true) {}
+    Menu() = default;
     Menu(const Menu&) = default;
     ~Menu() override;
 
@@ -79,7 +82,7 @@ class Menu : public SceneFrame {
     void OnBackKey() override;
 
     void OnPlay();
-    void OnAlphaFinished() override;
+    void OnAlphaFinished();
     void OnTutorial();
     void OnSettings();
     void OnSettingsClose();
@@ -106,6 +109,8 @@ class Menu : public SceneFrame {
     static void GetConsent();
     void ShowConsent();
     void ShareScreenShot();
+    // The camera fit of tall screens.
+    void SetResolution();
 
     // Shows `text` at the bottom of the screen for a moment.
     void ShowToast(std::string_view text);

@@ -9,6 +9,8 @@
 #include "platform/PlatformServices.h"
 #include "screens/Menu.h"
 #include "screens/Panels.h"
+#include "screens/SceneParts.h"
+#include "services/Admob.h"
 
 namespace corvela {
 
@@ -65,6 +67,7 @@ void Menu::AnswerConsent(bool personalised) {
     platform::Preferences& prefs = platform::Prefs();
     prefs.SetInt("EAAConsented", 1);
     prefs.SetInt("NPA", personalised ? 0 : 1);
+    Admob::NPA = !personalised;
     SetShown(FogPanel, false);
     SetShown(ConsentPanel, false);
 }

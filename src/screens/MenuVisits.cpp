@@ -6,6 +6,7 @@
 #include "play/Progress.h"
 #include "screens/Menu.h"
 #include "screens/Panels.h"
+#include "screens/SceneParts.h"
 #include "services/GameCenterAI.h"
 
 namespace corvela {

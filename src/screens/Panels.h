@@ -5,13 +5,7 @@
 
 namespace corvela {
 
-// What screens do with their pop-ups. A pop-up the scene lacks is passed over.
-
-inline void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
+// A pop-up the scene lacks is passed over.
 
 // Plays the pop-up's slide forward (in) or in reverse (out) from where it stands.
 inline void Slide(engine::GameObject* panel, bool in) {

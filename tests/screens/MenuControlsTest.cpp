@@ -29,7 +29,7 @@ TEST_F(MenuTest, PlayLeadsIntoTheTutorialLevelUntilItIsDone) {
         // The end of the fade-in changed nothing.
         EXPECT_EQ(backend.Engine().SceneName(), "menu");
         ASSERT_TRUE(TapObject("PlayBtn"));
-        EXPECT_FALSE(Screen().back);
+        EXPECT_FALSE(TheMenu().back);
         EXPECT_EQ(LastClip(audio.Effects()), "sounds/button");
         EXPECT_EQ(backend.Engine().SceneName(), "menu") << "it fades out first";
         backend.Advance(0.5);
@@ -74,7 +74,7 @@ TEST_F(MenuTest, TheSettingsSwitchSoundAndMusicAfterTheButtonSound) {
     StartMenu();
     ASSERT_TRUE(TapObject("SettingsBtn"));
     backend.Advance(1);
-    EXPECT_TRUE(Shown("FogPanel"));
+    EXPECT_TRUE(ShownByName("FogPanel"));
     EXPECT_FLOAT_EQ(HeightOf("StgPanel"), kSlidIn);
 
     ASSERT_TRUE(TapObject("SoundBtn"));
@@ -93,7 +93,7 @@ TEST_F(MenuTest, TheSettingsSwitchSoundAndMusicAfterTheButtonSound) {
 
     ASSERT_TRUE(TapObject("StgClose"));
     backend.Advance(1);
-    EXPECT_FALSE(Shown("FogPanel"));
+    EXPECT_FALSE(ShownByName("FogPanel"));
     EXPECT_FLOAT_EQ(HeightOf("StgPanel"), kSlidOut);
 
     // Both stay off at the next start.
@@ -105,15 +105,15 @@ TEST_F(MenuTest, TheSettingsSwitchSoundAndMusicAfterTheButtonSound) {
 TEST_F(MenuTest, TheCreditsAreCountedForTheAchievementOnlyTheFirstTime) {
     StartMenu();
     ASSERT_TRUE(TapObject("CreditsBtn"));
-    EXPECT_TRUE(Shown("CreditsPanel"));
+    EXPECT_TRUE(ShownByName("CreditsPanel"));
     EXPECT_EQ(prefs.GetInt("CreditsSeen"), 1);
     EXPECT_EQ(prefs.GetInt("CreditsAch"), 1);
     ASSERT_TRUE(TapObject("CreditsClose"));
-    EXPECT_FALSE(Shown("CreditsPanel"));
+    EXPECT_FALSE(ShownByName("CreditsPanel"));
 
     prefs.DeleteKey("CreditsAch");
     ASSERT_TRUE(TapObject("CreditsBtn"));
-    EXPECT_TRUE(Shown("CreditsPanel"));
+    EXPECT_TRUE(ShownByName("CreditsPanel"));
     EXPECT_FALSE(prefs.HasKey("CreditsAch")) << "no second check";
     EXPECT_EQ(prefs.GetInt("CreditsSeen"), 1);
 }
@@ -139,9 +139,9 @@ TEST_F(MenuTest, ShareSendsTheMessageAndTheAchievementFollowsTheReturn) {
               "#Corvela#Android#Puzzle" +
                   DeploymentSettings(backend.Engine()).storePageUrl);
     EXPECT_EQ(prefs.GetInt("Shared"), 1);
-    EXPECT_TRUE(Screen().shared);
+    EXPECT_TRUE(TheMenu().shared);
     // Where the share only copies the text, the player is told so.
-    EXPECT_TRUE(Shown("Toast"));
+    EXPECT_TRUE(ShownByName("Toast"));
     EXPECT_EQ(TextOf("toastLbl"), Localizations::Text("sharedToClipboard"));
     EXPECT_FALSE(prefs.HasKey("SharedAch")) << "not before the application comes back";
 
@@ -151,17 +151,17 @@ TEST_F(MenuTest, ShareSendsTheMessageAndTheAchievementFollowsTheReturn) {
     backend.Engine().SetInBackground(false);
     backend.Frame();
     EXPECT_EQ(prefs.GetInt("SharedAch"), 1);
-    EXPECT_FALSE(Screen().shared);
+    EXPECT_FALSE(TheMenu().shared);
 
     backend.Advance(Menu::kToastTime);
-    EXPECT_FALSE(Shown("Toast"));
+    EXPECT_FALSE(ShownByName("Toast"));
 }
 
 TEST_F(MenuTest, AShareSheetNeedsNoToast) {
     StartMenu();
     ASSERT_TRUE(TapObject("ShareBtn"));
     EXPECT_EQ(backend.Phone().Shared().size(), 1U);
-    EXPECT_FALSE(Shown("Toast"));
+    EXPECT_FALSE(ShownByName("Toast"));
 }
 
 TEST_F(MenuTest, TheBackKeyQuitsOnASecondPressWithinTwoSeconds) {
@@ -169,13 +169,13 @@ TEST_F(MenuTest, TheBackKeyQuitsOnASecondPressWithinTwoSeconds) {
     backend.Engine().Back();
     backend.Frame();
     EXPECT_FALSE(backend.Host().QuitRequested());
-    EXPECT_TRUE(Shown("Toast"));
+    EXPECT_TRUE(ShownByName("Toast"));
     EXPECT_EQ(TextOf("toastLbl"), "Press again to exit");
     EXPECT_EQ(Menu::exitCounter, 1);
 
     backend.Advance(Menu::kExitWindow + 0.1);  // too late: it starts over
     EXPECT_EQ(Menu::exitCounter, 0);
-    EXPECT_FALSE(Shown("Toast"));
+    EXPECT_FALSE(ShownByName("Toast"));
     backend.Engine().Back();
     backend.Advance(1.5);
     EXPECT_FALSE(backend.Host().QuitRequested());
@@ -196,8 +196,8 @@ TEST_F(MenuTest, EveryStartOfTheMenuResetsTheExitCount) {
 TEST_F(MenuTest, TheLinksOpenTheAddressesOfTheSettings) {
     StartMenu();
     const GameSettings& settings = DeploymentSettings(backend.Engine());
-    Screen().OnPartners();
-    Screen().OnPolicy();
+    TheMenu().OnPartners();
+    TheMenu().OnPolicy();
     ASSERT_TRUE(TapObject("PolicyBtn"));
     EXPECT_EQ(backend.Host().OpenedUrls(),
               (std::vector<std::string>{settings.adPartnersUrl, settings.adDataPolicyUrl,
@@ -215,10 +215,10 @@ TEST_F(MenuTest, AMissingOrMalformedAddressOpensNothingAndIsLogged) {
     settings.packageId = "";
     InstallGameSettings(settings);
     StartMenu();
-    Screen().OnPartners();
-    Screen().OnPolicy();
-    Screen().OnPolicyMy();
-    Screen().OnRate();
+    TheMenu().OnPartners();
+    TheMenu().OnPolicy();
+    TheMenu().OnPolicyMy();
+    TheMenu().OnRate();
     EXPECT_TRUE(backend.Host().OpenedUrls().empty());
     EXPECT_TRUE(backend.Phone().StorePages().empty());
     EXPECT_TRUE(Logged("no web address for the advertising partners page: ''"));
@@ -280,8 +280,8 @@ TEST_P(Consent, IsAskedInTheEconomicAreaUntilAnswered) {
     }
     StartMenu();
     EXPECT_EQ(prefs.GetInt("FromEEA", -1), c.fromEea);
-    EXPECT_EQ(Shown("ConsentPanel"), c.asked);
-    EXPECT_EQ(Shown("FogPanel"), c.asked);
+    EXPECT_EQ(ShownByName("ConsentPanel"), c.asked);
+    EXPECT_EQ(ShownByName("FogPanel"), c.asked);
     EXPECT_TRUE(Logged(c.logLine)) << c.logLine;
 }
 
@@ -309,15 +309,15 @@ TEST_F(MenuTest, TheConsentAnswerIsStoredForGood) {
         prefs.DeleteKey("EAAConsented");
         backend.Phone().SetCountry("FR");
         StartMenu();
-        ASSERT_TRUE(Shown("ConsentPanel"));
+        ASSERT_TRUE(ShownByName("ConsentPanel"));
         EXPECT_NE(TextOf("consentText"), "");
         ASSERT_TRUE(TapObject(c.button));
-        EXPECT_FALSE(Shown("ConsentPanel"));
-        EXPECT_FALSE(Shown("FogPanel"));
+        EXPECT_FALSE(ShownByName("ConsentPanel"));
+        EXPECT_FALSE(ShownByName("FogPanel"));
         EXPECT_EQ(prefs.GetInt("EAAConsented"), 1);
         EXPECT_EQ(prefs.GetInt("NPA", -1), c.npa);
         StartMenu();
-        EXPECT_FALSE(Shown("ConsentPanel"));
+        EXPECT_FALSE(ShownByName("ConsentPanel"));
     }
 }
 

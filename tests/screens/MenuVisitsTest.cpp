@@ -29,10 +29,10 @@ TEST_F(MenuTest, TheFirstStartGivesTheCountersTheirFirstValues) {
     EXPECT_EQ(prefs.GetString("LastVisitDaily"), "22.12.2026");
     EXPECT_EQ(prefs.GetInt("LastVisitDailyCount", -1), 0);
     EXPECT_FALSE(prefs.HasKey("RateSug"));
-    EXPECT_FALSE(Shown("FogPanel"));
+    EXPECT_FALSE(ShownByName("FogPanel"));
     EXPECT_FLOAT_EQ(HeightOf("RatePanel"), kSlidOut);
-    EXPECT_FALSE(Shown("AdPanel"));
-    EXPECT_FALSE(Shown("HalcyraBtn"));
+    EXPECT_FALSE(ShownByName("AdPanel"));
+    EXPECT_FALSE(ShownByName("HalcyraBtn"));
     EXPECT_EQ(Menu::exitCounter, 0);
 }
 
@@ -111,7 +111,7 @@ TEST_F(MenuTest, ADateTheCultureNoLongerReadsCountsAsAbsent) {
     EXPECT_EQ(prefs.GetInt("LastVisitCount"), 4);
     EXPECT_FALSE(prefs.HasKey("FanAch"));
     // The rating prompt is not held back by a time it cannot read.
-    EXPECT_TRUE(Shown("FogPanel"));
+    EXPECT_TRUE(ShownByName("FogPanel"));
     EXPECT_EQ(prefs.GetString("RateSug"), "23.12.2026 12:00:00");
 }
 
@@ -150,7 +150,7 @@ TEST_P(RatingPrompt, OpensOnlyWhenAllFourConditionsHold) {
         prefs.SetString("RateSug", before);
     }
     StartMenu();
-    EXPECT_EQ(Shown("FogPanel"), c.opens);
+    EXPECT_EQ(ShownByName("FogPanel"), c.opens);
     EXPECT_FLOAT_EQ(HeightOf("RatePanel"), c.opens ? kSlidIn : kSlidOut);
     EXPECT_EQ(prefs.GetString("RateSug"), c.opens ? "23.12.2026 12:00:00" : before);
 }
@@ -174,13 +174,13 @@ class RatingAnswers : public MenuTest {
         Menu::played = true;
         prefs.SetInt("Classic5Done", 25);
         StartMenu();
-        ASSERT_TRUE(Shown("FogPanel"));
+        ASSERT_TRUE(ShownByName("FogPanel"));
     }
     // A later start of the menu, some time after the prompt.
     bool OpensAgainAfter(std::chrono::seconds wait) {
         backend.Calendar().SetNow(kNoon + wait);
         StartMenu();
-        return Shown("FogPanel");
+        return ShownByName("FogPanel");
     }
 };
 
@@ -188,7 +188,7 @@ TEST_F(RatingAnswers, NotNowBringsThePromptBackAfterTwoFullDays) {
     OpenPrompt();
     ASSERT_TRUE(TapObject("LaterButton"));
     backend.Advance(1);
-    EXPECT_FALSE(Shown("FogPanel"));
+    EXPECT_FALSE(ShownByName("FogPanel"));
     EXPECT_FLOAT_EQ(HeightOf("RatePanel"), kSlidOut);
     EXPECT_FALSE(prefs.HasKey("Rated"));
     EXPECT_FALSE(OpensAgainAfter(days(2)));
@@ -204,7 +204,7 @@ TEST_F(RatingAnswers, NeverAndRateEndThePromptForGood) {
         OpenPrompt();
         ASSERT_TRUE(TapObject(answer));
         backend.Advance(1);
-        EXPECT_FALSE(Shown("FogPanel"));
+        EXPECT_FALSE(ShownByName("FogPanel"));
         EXPECT_FLOAT_EQ(HeightOf("RatePanel"), kSlidOut);
         EXPECT_EQ(prefs.GetInt("Rated"), 1);
         EXPECT_FALSE(OpensAgainAfter(days(30)));
