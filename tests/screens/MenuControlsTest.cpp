@@ -292,7 +292,7 @@ TEST_F(MenuTest, TheConsentAnswerIsStoredForGood) {
         const char* button;
         int npa;
     };
-    for (const Case& c : {Case{"ConsentYesBtn", 0}, Case{"ConsentNoBtn", 1}}) {
+    for (const Case& c : {Case{"ConsentNoBtn", 1}, Case{"ConsentYesBtn", 0}}) {
         SCOPED_TRACE(c.button);
         prefs.DeleteKey("EAAConsented");
         backend.Phone().SetCountry("FR");
@@ -304,6 +304,7 @@ TEST_F(MenuTest, TheConsentAnswerIsStoredForGood) {
         EXPECT_FALSE(ShownByName("FogPanel"));
         EXPECT_EQ(prefs.GetInt("EAAConsented"), 1);
         EXPECT_EQ(prefs.GetInt("NPA", -1), c.npa);
+        EXPECT_EQ(Admob::NPA, c.npa == 1) << "the advertising hears it at once";
         StartMenu();
         EXPECT_FALSE(ShownByName("ConsentPanel"));
     }
