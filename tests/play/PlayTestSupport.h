@@ -10,6 +10,7 @@
 
 #include "fake/MemoryPreferences.h"
 #include "fake/RecordingLog.h"
+#include "fake/ScriptedAdvertising.h"
 #include "fake/SilentAudio.h"
 #include "game/GameComponents.h"
 #include "headless/HeadlessBackend.h"
@@ -27,6 +28,7 @@
 #include "play/Half.h"
 #include "play/NavigationState.h"
 #include "services/AchievementKeys.h"
+#include "services/Admob.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
 #include "services/Localizations.h"
@@ -80,6 +82,7 @@ class PlayScreenTest : public ::testing::Test {
                                    .audio = &audio,
                                    .log = &RunLog(),
                                    .gameServices = games.get(),
+                                   .advertising = &ads,
                                    .phone = &backend.Phone(),
                                    .background = &worker});
     }
@@ -109,6 +112,8 @@ class PlayScreenTest : public ::testing::Test {
         SoundObjects::musicGO = nullptr;
         Sound::Source = nullptr;
         GameCenterAI::instance = nullptr;
+        Admob::instance = nullptr;
+        Admob::NPA = false;
         OnlineState::InternetChecked = false;
         OnlineState::Internet = false;
         ResetGameSettings();
@@ -221,6 +226,7 @@ class PlayScreenTest : public ::testing::Test {
     backends::MemoryPreferences prefs;
     backends::MemoryPreferences gamesStore;
     backends::SilentAudio audio;
+    backends::ScriptedAdvertising ads;
     backends::HeadlessBackend backend;
     std::unique_ptr<backends::LocalGameServices> games;
     platform::WorkerThreadWork worker;
