@@ -196,6 +196,7 @@ void Game::OnBack() {
     }
     PlayEffect(&Sound::PlayButton);
     back = true;
+    GetEngine().IgnoreInputUntilNextScene();
     if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
         fade->PlayReverse();
     } else {
@@ -238,6 +239,7 @@ void Game::TestNext() {
 }
 
 void Game::LoadSceneAndLeave(const std::string& scene) {
+    GetEngine().IgnoreInputUntilNextScene();
     AbandonSearch();
     GetEngine().LoadScene(scene);
 }

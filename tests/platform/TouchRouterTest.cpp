@@ -185,5 +185,25 @@ TEST_F(TouchRouterTest, ATouchCutByTheBackgroundEndsAsAReleaseWithoutAClick) {
                 ElementsAre("press:c11", "release:c11", "press:c12", "release:c12", "click:c12"));
 }
 
+// A screen that is being left hears no more input; the drag under way ends first. The next
+// load, even one that fails, makes the engine listen again.
+TEST_F(TouchRouterTest, AScreenBeingLeftHearsNothingUntilTheNextLoad) {
+    backend.Press(At(0, 0));
+    backend.MoveTo(At(0, 1));
+    Engine().IgnoreInputUntilNextScene();
+    backend.MoveTo(At(0, 2));
+    backend.Release(At(0, 2));
+    backend.Press(At(1, 1));
+    backend.Release(At(1, 1));
+    EXPECT_THAT(journal, ElementsAre("press:c00", "over:c01", "release:c00"));
+
+    journal.clear();
+    Engine().LoadScene("no-such-scene");
+    backend.Frame();
+    backend.Press(At(1, 1));
+    backend.Release(At(1, 1));
+    EXPECT_THAT(journal, ElementsAre("press:c11", "release:c11", "click:c11"));
+}
+
 }  // namespace
 }  // namespace corvela::testing
