@@ -1,10 +1,8 @@
 #include "play/Game.h"
 
 #include "platform/PlatformServices.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/AlphaTween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
@@ -13,6 +11,8 @@
 #include "play/Progress.h"
 #include "play/TextWrap.h"
 #include "services/Admob.h"
+#include "screens/Levels.h"
+#include "screens/ScreenFrame.h"
 #include "services/Localizations.h"
 
 namespace corvela {
@@ -34,10 +34,6 @@ void SetShown(engine::GameObject* object, bool shown) {
     }
 }
 
-ui::AlphaTween* FadeOf(engine::GameObject* panel) {
-    return panel != nullptr ? panel->GetComponent<ui::AlphaTween>() : nullptr;
-}
-
 }  // namespace
 
 Game::~Game() {
@@ -56,9 +52,7 @@ Game::~Game() {
 void Game::Start() {
     SetResolution();
     instance = this;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayForward();
-    }
+    FadeIn(MainPanel);
     ResetPlayState();
     NavigationState::played = true;
     UpdateHintsCount();
@@ -100,16 +94,7 @@ void Game::ResetPlayState() {
 }
 
 void Game::SetResolution() {
-    const engine::HostInfo& host = GetEngine().Host();
-    if (host.ScreenWidth() <= 0 ||
-        static_cast<double>(host.ScreenHeight()) / host.ScreenWidth() < 2.0) {
-        return;
-    }
-    if (engine::GameObject* object = GetEngine().Find(engine::Camera::kObjectName)) {
-        if (auto* camera = object->GetComponent<engine::Camera>()) {
-            camera->SetOrthographicSize(1.15f);
-        }
-    }
+    SetTallScreenCamera(GetEngine());
 }
 
 void Game::SetTexts() {
@@ -195,9 +180,7 @@ void Game::OnBack() {
     }
     PlayEffect(&Sound::PlayButton);
     back = true;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayReverse();
-    } else {
+    if (!FadeOut(MainPanel)) {
         OnAlphaFinished();
     }
 }
@@ -207,10 +190,10 @@ void Game::OnAlphaFinished() {
         return;
     }
     if (!platform::Prefs().HasKey("Tutorialed")) {
-        LoadSceneAndLeave("menu");
+        LoadSceneAndLeave(scenes::kMenu);
     } else {
-        NavigationState::levelsDiff = Diff;
-        LoadSceneAndLeave("levels");
+        Levels::Diff = Diff;
+        LoadSceneAndLeave(scenes::kLevels);
     }
 }
 
@@ -219,16 +202,16 @@ void Game::OnRestart() {
         return;
     }
     platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::OnNext() {
-    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? "map" : "game");
+    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? scenes::kMap : scenes::kGame);
 }
 
 void Game::OnPlayAgain() {
     --Level;
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::TestNext() {
@@ -236,15 +219,15 @@ void Game::TestNext() {
     OnNext();
 }
 
-void Game::LoadSceneAndLeave(const std::string& scene) {
+void Game::LoadSceneAndLeave(std::string_view scene) {
     AbandonSearch();
-    GetEngine().LoadScene(scene);
+    GetEngine().LoadScene(std::string(scene));
 }
 
 void Game::AbandonSearch() {
-    if (Search) {
-        Search->RequestStop();
-        Search.reset();
+    if (Analysis) {
+        Analysis->RequestStop();
+        Analysis.reset();
     }
     // The search keeps what it reads alive itself; the screen lets go of it.
     PathOptions = std::make_shared<PathOptionList>();
