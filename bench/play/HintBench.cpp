@@ -13,6 +13,7 @@
 #include "game/GameComponents.h"
 #include "headless/HeadlessBackend.h"
 #include "platform/PlatformServices.h"
+#include "platform/WorkerThreadWork.h"
 #include "platform/engine/Engine.h"
 #include "play/Game.h"
 #include "play/HintRanking.h"
@@ -29,7 +30,8 @@ const std::filesystem::path kManySolutions = CORVELA_MANY_SOLUTIONS_LEVEL;
 class HintedLevel {
   public:
     explicit HintedLevel(std::size_t drawn) : backend_(CORVELA_ASSETS_DIR) {
-        platform::InstallServices({.preferences = &prefs_, .audio = &audio_, .log = &log_});
+        platform::InstallServices(
+            {.preferences = &prefs_, .audio = &audio_, .log = &log_, .background = &worker_});
         RegisterGameComponents(backend_.Engine().Registry());
         Game::Diff = Difficulty::Classic8;
         Game::Level = 2;
@@ -37,7 +39,7 @@ class HintedLevel {
         prefs_.SetInt("Hints", 1'000'000);
         backend_.Engine().LoadScene("game");
         backend_.Advance(0.1);
-        if (!Game::Search || !Game::Search->WaitUntilFinished(std::chrono::seconds(30))) {
+        if (!Game::Analysis || !Game::Analysis->WaitUntilFinished(std::chrono::seconds(30))) {
             return;
         }
         const auto solutions = Game::Solutions->Snapshot();
@@ -87,6 +89,7 @@ class HintedLevel {
     backends::MemoryPreferences prefs_;
     backends::SilentAudio audio_;
     backends::RecordingLog log_;
+    platform::WorkerThreadWork worker_;
     backends::HeadlessBackend backend_;
     std::shared_ptr<const Solution> last_;
 };
