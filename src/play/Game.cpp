@@ -12,6 +12,7 @@
 #include "play/TextWrap.h"
 #include "screens/Levels.h"
 #include "screens/ScreenFrame.h"
+#include "services/Admob.h"
 #include "services/Localizations.h"
 
 namespace corvela {
@@ -72,6 +73,7 @@ void Game::Start() {
         StartTutorial();
     }
     SetFieldScale();
+    Admob::UpdateVideoReadySprite();
     PlayEffect(&Sound::PlayStart);
 }
 
@@ -118,11 +120,6 @@ void Game::FixedUpdate() {
             slide->SetEnabled(true);
         }
     }
-}
-
-void Game::UpdateHintsCount() {
-    const int hints = platform::Prefs().GetInt("Hints");
-    SetText(hintCountLbl, hints <= 0 ? "+" : std::to_string(hints));
 }
 
 void Game::StartTutorial() {
@@ -257,11 +254,11 @@ Cell& Game::CellAt(const Point& p) {
 }
 
 void Game::Register(engine::ComponentRegistry& registry) {
-    registry.Add<Game>("Game")
-        .Member("CellPrefab", &Game::CellPrefab)
+    auto type = registry.Add<Game>("Game");
+    HintPanelScreen::Declare(type, registry, "Game", "game");
+    type.Member("CellPrefab", &Game::CellPrefab)
         .Member("GameFieldPanel", &Game::GameFieldPanel)
         .Member("MainPanel", &Game::MainPanel)
-        .Member("FogPanel", &Game::FogPanel)
         .Member("Step1", &Game::Step1)
         .Member("Step2", &Game::Step2)
         .Member("Step3", &Game::Step3)
@@ -269,7 +266,6 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("Step5", &Game::Step5)
         .Member("Step6", &Game::Step6)
         .Member("hintBtn", &Game::hintBtn)
-        .Member("StorePanel", &Game::StorePanel)
         .Member("CompletePanel", &Game::CompletePanel)
         .Member("Stars", &Game::Stars)
         .Member("Stars1", &Game::Stars1)
@@ -288,7 +284,6 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("tut2", &Game::tut2)
         .Member("tut3", &Game::tut3)
         .Member("tut4", &Game::tut4)
-        .Member("store1", &Game::store1)
         .Member("rateText", &Game::rateText)
         .Member("never", &Game::never)
         .Member("later", &Game::later)

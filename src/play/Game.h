@@ -17,6 +17,7 @@
 #include "model/SolutionSearch.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "services/HintPanelScreen.h"
 #include "services/OnlineState.h"
 
 namespace corvela::engine {
@@ -35,7 +36,7 @@ class Cell;
 // The play screen: builds the field of one level, keeps the player's paths, and leads to the
 // completion panel and out of the screen. The static members are the play state, which
 // outlives the scene; the instance members are the scene's objects.
-class Game : public engine::Component {
+class Game : public HintPanelScreen {
   public:
     template <class T>
     using Grid = std::vector<std::vector<T>>;  // [row][column]
@@ -77,7 +78,6 @@ class Game : public engine::Component {
     engine::GameObject* CellPrefab = nullptr;
     engine::GameObject* GameFieldPanel = nullptr;
     engine::GameObject* MainPanel = nullptr;
-    engine::GameObject* FogPanel = nullptr;
     engine::GameObject* Step1 = nullptr;
     engine::GameObject* Step2 = nullptr;
     engine::GameObject* Step3 = nullptr;
@@ -85,7 +85,6 @@ class Game : public engine::Component {
     engine::GameObject* Step5 = nullptr;
     engine::GameObject* Step6 = nullptr;
     engine::GameObject* hintBtn = nullptr;
-    engine::GameObject* StorePanel = nullptr;
     engine::GameObject* CompletePanel = nullptr;
     engine::GameObject* Stars = nullptr;
     engine::GameObject* Stars1 = nullptr;
@@ -104,7 +103,6 @@ class Game : public engine::Component {
     ui::Label* tut2 = nullptr;
     ui::Label* tut3 = nullptr;
     ui::Label* tut4 = nullptr;
-    ui::Label* store1 = nullptr;
     ui::Label* rateText = nullptr;
     ui::Label* never = nullptr;
     ui::Label* later = nullptr;
@@ -133,7 +131,6 @@ class Game : public engine::Component {
     void OnNext();
     void OnPlayAgain();
     void TestNext();
-    void UpdateHintsCount();
 
     // The tutorial of the first level.
     void OnOkStep1();
@@ -177,6 +174,10 @@ class Game : public engine::Component {
     static Cell& CellAt(const Point& p);
 
     static void Register(engine::ComponentRegistry& registry);
+
+  protected:
+    ui::Label* HintLabel() const override { return hintCountLbl; }
+    bool PanelLocked() const override { return uiLocked; }
 
   private:
     void ResetPlayState();

@@ -4,13 +4,14 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
-#include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "screens/Levels.h"
 #include "screens/PackProgress.h"
 #include "screens/SceneParts.h"
 #include "screens/ScreenFrame.h"
+#include "services/Admob.h"
 #include "services/Localizations.h"
+#include "services/PlayEffect.h"
 
 namespace corvela {
 
@@ -57,6 +58,7 @@ void Map::Start() {
     FadeIn(MainPanel);
     FillProgress();
     SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectPack"));
     SetText(classicPack, Localizations::Text("packClassic"));
     SetText(bridgesPack, Localizations::Text("packBridges"));
@@ -217,8 +219,9 @@ void Map::OnAlphaFinished() {
 }
 
 void Map::Register(engine::ComponentRegistry& registry) {
-    registry.Add<Map>("Map")
-        .Member("MainPanel", &Map::MainPanel)
+    auto type = registry.Add<Map>("Map");
+    HintPanelScreen::Declare(type, registry, "Map", std::string(scenes::kMap));
+    type.Member("MainPanel", &Map::MainPanel)
         .Member("PackPanel", &Map::PackPanel)
         .Member("ClassicPanel", &Map::ClassicPanel)
         .Member("BridgesPanel", &Map::BridgesPanel)
@@ -243,12 +246,7 @@ void Map::Register(engine::ComponentRegistry& registry) {
         .Member("greedy8Lbl", &Map::greedy8Lbl)
         .Member("selectLbl", &Map::selectLbl)
         .Member("starsLabel", &Map::starsLabel)
-        .Member("hintLabel", &Map::hintLabel)
-        .Member("StorePanel", &Map::StorePanel)
-        .Member("FogPanel", &Map::FogPanel)
-        .Member("HintRewardedPanel", &Map::HintRewardedPanel)
-        .Member("VideoReadySprite", &Map::VideoReadySprite)
-        .Member("store1", &Map::store1);
+        .Member("hintLabel", &Map::hintLabel);
     registry.Handler("Map.OnClassicPack", &Map::OnClassicPack);
     registry.Handler("Map.OnBridgesPack", &Map::OnBridgesPack);
     registry.Handler("Map.OnGreedyPack", &Map::OnGreedyPack);

@@ -10,6 +10,7 @@
 
 #include "fake/MemoryPreferences.h"
 #include "fake/RecordingLog.h"
+#include "fake/ScriptedAdvertising.h"
 #include "fake/SilentAudio.h"
 #include "game/GameComponents.h"
 #include "headless/HeadlessBackend.h"
@@ -27,6 +28,7 @@
 #include "screens/Levels.h"
 #include "screens/Map.h"
 #include "services/AchievementKeys.h"
+#include "services/Admob.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
 #include "services/Localizations.h"
@@ -81,6 +83,7 @@ class PlayScreenTest : public ::testing::Test {
                                    .audio = &audio,
                                    .log = &RunLog(),
                                    .gameServices = games.get(),
+                                   .advertising = &ads,
                                    .phone = &backend.Phone()});
     }
 
@@ -104,6 +107,8 @@ class PlayScreenTest : public ::testing::Test {
         SoundObjects::musicGO = nullptr;
         Sound::Source = nullptr;
         GameCenterAI::instance = nullptr;
+        Admob::instance = nullptr;
+        Admob::NPA = false;
         OnlineState::InternetChecked = false;
         OnlineState::Internet = false;
         ResetGameSettings();
@@ -232,6 +237,7 @@ class PlayScreenTest : public ::testing::Test {
     backends::MemoryPreferences prefs;
     backends::MemoryPreferences gamesStore;
     backends::SilentAudio audio;
+    backends::ScriptedAdvertising ads;
     backends::HeadlessBackend backend;
     std::unique_ptr<backends::LocalGameServices> games;
 };
