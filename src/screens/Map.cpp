@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
 #include "play/Progress.h"
+#include "play/TextWrap.h"
 #include "screens/Levels.h"
 #include "screens/PackProgress.h"
 #include "screens/SceneParts.h"
@@ -16,6 +17,9 @@
 namespace corvela {
 
 namespace {
+
+// What fits on one line of a pack card beside its picture.
+constexpr std::size_t kPackNameChars = 14;
 
 std::string NameOf(const engine::GameObject* object) {
     return object != nullptr ? object->Name() : std::string();
@@ -60,9 +64,9 @@ void Map::Start() {
     SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectPack"));
-    SetText(classicPack, Localizations::Text("packClassic"));
-    SetText(bridgesPack, Localizations::Text("packBridges"));
-    SetText(greedyPack, Localizations::Text("packGreedy"));
+    SetText(classicPack, WrapWords(Localizations::Text("packClassic"), kPackNameChars));
+    SetText(bridgesPack, WrapWords(Localizations::Text("packBridges"), kPackNameChars));
+    SetText(greedyPack, WrapWords(Localizations::Text("packGreedy"), kPackNameChars));
     SetText(store1, Localizations::Text("freeHint"));
     for (const Pack pack : {Pack::Classic, Pack::Bridges, Pack::Greedy}) {
         engine::GameObject* panel = SizePanelOf(pack);
