@@ -223,9 +223,9 @@ void Game::LoadSceneAndLeave(std::string_view scene) {
 }
 
 void Game::AbandonSearch() {
-    if (Search) {
-        Search->RequestStop();
-        Search.reset();
+    if (Analysis) {
+        Analysis->RequestStop();
+        Analysis.reset();
     }
     // The search keeps what it reads alive itself; the screen lets go of it.
     PathOptions = std::make_shared<PathOptionList>();

@@ -11,10 +11,10 @@
 #include "model/CandidatePaths.h"
 #include "model/Difficulty.h"
 #include "model/Field.h"
+#include "model/LevelAnalysis.h"
 #include "model/Path.h"
 #include "model/Point.h"
 #include "model/SolutionList.h"
-#include "model/SolutionSearch.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "services/HintPanelScreen.h"
@@ -53,7 +53,8 @@ class Game : public HintPanelScreen {
     static inline std::vector<std::string> CooUsed;  // "rc": row digit, column digit
     static inline std::vector<std::shared_ptr<const Path>> Paths;
     static inline std::vector<Point> OpenedCells;
-    // Shared with the search, which reads them on its own thread.
+    // Shared with the level's analysis, which fills PathOptions and appends to Solutions,
+    // on a worker thread or in slices of the frames.
     static inline std::shared_ptr<PathOptionList> PathOptions = std::make_shared<PathOptionList>();
     static inline std::shared_ptr<SolutionList> Solutions = std::make_shared<SolutionList>();
     static inline std::shared_ptr<Path> cPath;
@@ -70,7 +71,7 @@ class Game : public HintPanelScreen {
 
     // The level as the model reads it, for the candidates and the search.
     static inline std::shared_ptr<const Field> LevelField;
-    static inline std::shared_ptr<SolutionSearch> Search;
+    static inline std::shared_ptr<LevelAnalysis> Analysis;
     // A level designer's file, read instead of the packaged level when set.
     static inline std::optional<std::filesystem::path> LevelFile;
 
@@ -187,7 +188,7 @@ class Game : public HintPanelScreen {
     void SetUpHorizontalBridge(std::int32_t r, std::int32_t c);
     void SetUpVerticalBridge(std::int32_t r, std::int32_t c);
     bool SavedGameBelongsHere() const;
-    // The search of this level is told to stop and forgotten; nobody waits for it.
+    // The analysis of this level is told to stop and forgotten; nobody waits for it.
     static void AbandonSearch();
     void LoadSceneAndLeave(std::string_view scene);
 };

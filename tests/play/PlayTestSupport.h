@@ -17,7 +17,9 @@
 #include "localgames/LocalGameServices.h"
 #include "model/Difficulty.h"
 #include "model/Point.h"
+#include "platform/FrameSlicedWork.h"
 #include "platform/PlatformServices.h"
+#include "platform/WorkerThreadWork.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -84,15 +86,23 @@ class PlayScreenTest : public ::testing::Test {
                                    .log = &RunLog(),
                                    .gameServices = games.get(),
                                    .advertising = &ads,
-                                   .phone = &backend.Phone()});
+                                   .phone = &backend.Phone(),
+                                   .background = &worker});
     }
 
     ~PlayScreenTest() override {
         // The search writes to the log, which goes with the backend.
-        if (Game::Search) {
-            Game::Search->WaitUntilFinished(std::chrono::seconds(10));
+        if (Game::Analysis && platform::InstalledServices().background == &worker) {
+            Game::Analysis->WaitUntilFinished(std::chrono::seconds(10));
         }
         ResetStatics();
+    }
+
+    // From now on the level's analysis runs in slices of the frames, as without threads.
+    void UseFrameSlices() {
+        platform::PlatformServices services = platform::InstalledServices();
+        services.background = &slices;
+        platform::InstallServices(services);
     }
 
     static void ResetStatics() {
@@ -144,8 +154,13 @@ class PlayScreenTest : public ::testing::Test {
 
     // Lets the search finish, so that what depends on its solutions is settled.
     void FinishSearch() {
-        ASSERT_TRUE(Game::Search);
-        ASSERT_TRUE(Game::Search->WaitUntilFinished(std::chrono::seconds(10)));
+        ASSERT_TRUE(Game::Analysis);
+        if (platform::InstalledServices().background == &slices) {
+            for (int frame = 0; frame < 10'000 && !Game::Analysis->Finished(); ++frame) {
+                backend.Advance(1.0 / 60);
+            }
+        }
+        ASSERT_TRUE(Game::Analysis->WaitUntilFinished(std::chrono::seconds(10)));
         backend.Advance(0.05);
     }
 
@@ -240,6 +255,10 @@ class PlayScreenTest : public ::testing::Test {
     backends::ScriptedAdvertising ads;
     backends::HeadlessBackend backend;
     std::unique_ptr<backends::LocalGameServices> games;
+    platform::WorkerThreadWork worker;
+    platform::FrameSlicedWork slices{
+        [this](std::function<void()> call) { backend.Engine().Post(std::move(call)); },
+        std::chrono::milliseconds(2)};
 };
 
 }  // namespace corvela::testing
