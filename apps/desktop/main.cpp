@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ void Complain(const std::string& message, bool windowed) {
     if (windowed) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvela", message.c_str(), nullptr);
     }
+}
+
+std::filesystem::path ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) {
+        return std::filesystem::current_path();
+    }
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
 }
 
 int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
@@ -83,7 +94,7 @@ int main(int argc, char** argv) {
         if (options.dataDir) {
             setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
         }
-        const DesktopFiles files = FindDesktopFiles(options.assetsDir);
+        const DesktopFiles files = FindDesktopFiles(options.assetsDir, ProgramFolder());
         result = windowed ? Play(options, files) : TakeScreenshot(options, files);
     } catch (const corvela::backends::PreferencesStoreInUse& error) {
         Complain(std::string("the game is running already: ") + error.what(), windowed);
