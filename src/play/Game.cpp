@@ -216,7 +216,9 @@ void Game::OnRestart() {
     if (uiLocked) {
         return;
     }
-    platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
+    if (OwnsSavedGame()) {
+        platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
+    }
     LoadSceneAndLeave("game");
 }
 

@@ -155,7 +155,9 @@ class Game : public HintPanelScreen {
     void UpdatePathCount();
     void UpdateMoveCount();
 
-    // The saved game of the difficulty.
+    // The saved game of the difficulty. It belongs to level "Done" + 1, the one level that
+    // can be half-played in order: no other level writes or deletes it.
+    static bool OwnsSavedGame();
     static void SaveGame();
     void LoadSave();
     void ShowPathNoDelay();
