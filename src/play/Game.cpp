@@ -275,7 +275,7 @@ Cell& Game::CellAt(const Point& p) {
 void Game::Register(engine::ComponentRegistry& registry) {
     auto type = registry.Add<Game>("Game");
     HintPanelScreen::Declare(type, registry, "Game", "game");
-    type.Member("CellPrefab", &Game::CellPrefab)
+    type.RequiredMember("CellPrefab", &Game::CellPrefab)
         .Member("GameFieldPanel", &Game::GameFieldPanel)
         .Member("MainPanel", &Game::MainPanel)
         .Member("Step1", &Game::Step1)
