@@ -201,7 +201,9 @@ void Game::OnRestart() {
     if (uiLocked) {
         return;
     }
-    platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
+    if (OwnsSavedGame()) {
+        platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
+    }
     LoadSceneAndLeave(scenes::kGame);
 }
 
@@ -259,7 +261,7 @@ Cell& Game::CellAt(const Point& p) {
 void Game::Register(engine::ComponentRegistry& registry) {
     auto type = registry.Add<Game>("Game");
     HintPanelScreen::Declare(type, registry, "Game", "game");
-    type.Member("CellPrefab", &Game::CellPrefab)
+    type.RequiredMember("CellPrefab", &Game::CellPrefab)
         .Member("GameFieldPanel", &Game::GameFieldPanel)
         .Member("MainPanel", &Game::MainPanel)
         .Member("Step1", &Game::Step1)
