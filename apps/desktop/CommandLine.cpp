@@ -56,6 +56,10 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
             options.help = true;
             continue;
         }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
         if (arg == "--software") {
             options.softwareRenderer = true;
             continue;
@@ -123,6 +127,7 @@ The Corvela puzzle game in a window.
   --screenshot FILE    no window: run the scene for --time seconds of engine time
                        in frames of 1/60 s, write the screen as a PNG, and quit
   --time SECONDS       engine time before the screenshot (default 1)
+  --version            the version of the game
   --script FILE        no window: play the commands of FILE (see the README), exit 0
                        when all ran, 1 when one failed, 2 when one cannot be read;
                        preferences stay in memory unless --data-dir is given

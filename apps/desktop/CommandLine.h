@@ -30,6 +30,7 @@ struct DesktopOptions {
     bool softwareRenderer = false;
     bool offline = false;
     bool help = false;
+    bool version = false;
 };
 
 // The options, or a message saying what is wrong with them.

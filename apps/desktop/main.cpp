@@ -17,6 +17,7 @@
 #include "WindowedGame.h"
 #include "play/PlayLaunch.h"
 #include "sqlite/StoreFile.h"
+#include "version/Version.h"
 
 namespace {
 
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     DesktopOptions& options = std::get<DesktopOptions>(parsed);
     if (options.help) {
         std::printf("%s", usage.c_str());
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("%s", corvela::VersionLine("corvela").c_str());
         return EXIT_SUCCESS;
     }
     // Until the menus exist the game opens on the play screen (Classic5 level 1 by default).
