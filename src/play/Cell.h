@@ -88,6 +88,10 @@ class Cell : public engine::Component, public CellModel {
     void EndDrawing();
     void FinishPath();
     void ThrowAttemptAway();
+    // The drawing rules a drag-over onto this cell must pass, by name.
+    bool IsFullEndpoint() const;
+    bool IsOccupied() const;
+    bool KeepsStraightOverBridge() const;
     // A trail with no path being drawn has no path to take off: its cells are cleared.
     void ClearTrailWithoutPath();
     void RemovePathsHere();
