@@ -110,6 +110,9 @@ void Game::ResetPlayState() {
 
 void Game::SetResolution() {
     SetTallScreenCamera(GetEngine());
+    // Between 16:9 and 2:1, and beyond 2.04:1, the size above would cut the buttons and the
+    // field at the sides.
+    FitCameraToLayoutWidth(GetEngine());
 }
 
 void Game::SetTexts() {
