@@ -84,6 +84,9 @@ class Cell : public engine::Component, public CellModel {
     static void Register(engine::ComponentRegistry& registry);
 
   private:
+    // The number and the mark take the ink that reads on the disc now shown.
+    void InkForDisc();
+    void SetInk(const engine::Color& ink);
     void StartDrawing();
     void EndDrawing();
     void FinishPath();
