@@ -25,6 +25,11 @@ void SetTallScreenCamera(engine::Engine& engine);
 inline constexpr float kTallScreenRatio = 2.0f;
 inline constexpr float kTallScreenCameraSize = 1.15f;
 
+// The screens are laid out for 9:16, 450 units wide. On a narrower screen the camera shows
+// more height as well, so that all of that width stays on it, whatever the ratio.
+void FitCameraToLayoutWidth(engine::Engine& engine);
+inline constexpr float kLayoutWidth = 450;
+
 // Plays the alpha tween of the screen's main panel forward: the screen fades in.
 void FadeIn(engine::GameObject* mainPanel);
 // Plays it in reverse, and true; from then on the screen being left takes no input. False

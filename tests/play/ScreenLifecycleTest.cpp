@@ -6,6 +6,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/AlphaTween.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/PositionTween.h"
 
 namespace corvela::testing {
@@ -19,18 +20,45 @@ class ScreenLifecycle : public PlayScreenTest {
     }
 };
 
-TEST_F(ScreenLifecycle, TallScreensSeeMore) {
+// From 4:3 to 9:21 the header's buttons and the largest field stay on the screen with a
+// margin; screens twice as tall as wide show at least the taller view.
+TEST_F(ScreenLifecycle, EveryScreenShapeShowsTheWholeLayout) {
     struct Case {
         int width;
         int height;
-        float size;
+        float leastSize;
     };
-    for (const Case& c : {Case{1080, 2160, 1.15f}, Case{1080, 2400, 1.15f}, Case{1080, 1920, 1.0f},
-                          Case{1080, 2150, 1.0f}}) {
+    constexpr float kMargin = 8;  // units between the screen's edge and anything on it
+    for (const Case& c : {Case{1080, 1440, 1}, Case{540, 960, 1}, Case{1080, 1920, 1},
+                          Case{1080, 2040, 1}, Case{1080, 2158, 1}, Case{1080, 2160, 1.15f},
+                          Case{1080, 2400, 1.15f}, Case{1080, 2520, 1.15f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         backend.Host().SetScreenSize(c.width, c.height);
-        OpenFile("classic", Difficulty::Classic5);
-        EXPECT_EQ(CameraSize(), c.size) << c.width << "x" << c.height;
+        Open(Difficulty::Classic8, 2);
+        backend.Advance(1);  // the cells have faded in
+        EXPECT_GE(CameraSize(), c.leastSize);
+        const engine::View view = backend.Engine().CurrentView();
+        std::vector<std::string> parts = {"Back", "Restart"};
+        for (const char* corner : {"Cell00", "Cell07", "Cell70", "Cell77"}) {
+            parts.emplace_back(corner);
+        }
+        for (const std::string& name : parts) {
+            const engine::GameObject* part = backend.Engine().Find(name);
+            ASSERT_NE(part, nullptr) << name;
+            const auto box = part->GetComponent<ui::Collider>()->LocalBox();
+            ASSERT_TRUE(box) << name;
+            const engine::Affine2D toWorld = part->WorldMatrix();
+            for (const engine::Vec2 corner :
+                 {engine::Vec2{box->left, box->bottom}, engine::Vec2{box->right, box->top}}) {
+                const engine::Vec2 at = toWorld.Apply(corner);
+                EXPECT_LE(std::abs(at.x - view.center.x), view.Width() / 2 - kMargin) << name;
+                EXPECT_LE(std::abs(at.y - view.center.y), view.Height() / 2 - kMargin) << name;
+            }
+        }
     }
+    backend.Host().SetScreenSize(1080, 1920);
+    Open(Difficulty::Classic5, 2);
+    EXPECT_EQ(CameraSize(), 1.0f) << "a 16:9 screen keeps the scene's own size";
 }
 
 TEST_F(ScreenLifecycle, TheHeaderAndCountersShowTheLevel) {
