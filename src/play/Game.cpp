@@ -39,6 +39,8 @@ void SetShown(engine::GameObject* object, bool shown) {
 Game::~Game() {
     if (instance == this) {
         instance = nullptr;
+        // A hint playback ends with its scene; the next screen must not start locked.
+        uiLocked = false;
         AbandonSearch();
         // The cells go with the scene.
         GameField.clear();
@@ -292,6 +294,7 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("Colors", &Game::Colors)
         .Member("bgColor", &Game::bgColor);
     registry.Handler("Game.OnBack", &Game::OnBack);
+    registry.Handler("Game.OnHintMode", &Game::OnHintMode);
     registry.Handler("Game.OnAlphaFinished", &Game::OnAlphaFinished);
     registry.Handler("Game.OnRestart", &Game::OnRestart);
     registry.Handler("Game.OnNext", &Game::OnNext);

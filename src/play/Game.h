@@ -156,6 +156,10 @@ class Game : public HintPanelScreen {
     void UpdatePathCount();
     void UpdateMoveCount();
 
+    // Hints: one correct path drawn cell by cell from the best-fitting solution.
+    void OnHintMode();
+    engine::Routine ShowPath();
+
     // The saved game of the difficulty.
     static void SaveGame();
     void LoadSave();
@@ -182,6 +186,7 @@ class Game : public HintPanelScreen {
 
   private:
     void ResetPlayState();
+    void PlaceHintPath();
     void StartTutorial();
     void SetTexts();
     void ShowLevelMessage(const std::string& reason);

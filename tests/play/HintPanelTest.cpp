@@ -174,8 +174,8 @@ TEST_F(HintPanel, RequestsAskForNonPersonalisedAdvertsAfterANo) {
         other.Engine().SetInBackground(false);
         ASSERT_EQ(fresh.Requests().size(), 2u);
         EXPECT_EQ(fresh.Requests().back().request.extras.at("npa"), c.extra);
-        if (Game::Search) {
-            Game::Search->WaitUntilFinished(std::chrono::seconds(10));
+        if (Game::Analysis) {
+            Game::Analysis->WaitUntilFinished(std::chrono::seconds(10));
         }
     }
     platform::InstalledServices().advertising = &ads;
