@@ -220,6 +220,7 @@ void Game::TestNext() {
 }
 
 void Game::LoadSceneAndLeave(std::string_view scene) {
+    GetEngine().IgnoreInputUntilNextScene();
     AbandonSearch();
     GetEngine().LoadScene(std::string(scene));
 }
