@@ -29,6 +29,7 @@ platform::PlatformServices RolesOf(const GameParts& parts) {
     services.log = &parts.log;
     services.http = parts.http;
     services.phone = &parts.phone;
+    services.calendar = &parts.calendar;
     return services;
 }
 

@@ -28,6 +28,7 @@ struct GameParts {
     platform::Audio& audio;
     platform::HttpClient* http;  // none: the game runs offline
     platform::PhonePlatform& phone;
+    platform::Calendar& calendar;
     const GameSettings& settings;
     // Where the level's candidates and search run: a worker thread, or slices of the frames
     // on a platform without threads.

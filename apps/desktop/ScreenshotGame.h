@@ -13,6 +13,8 @@
 #include "KeepingLog.h"
 #include "fake/MemoryPreferences.h"
 #include "fake/SilentAudio.h"
+#include "log/StderrFileLog.h"
+#include "sdl/DesktopCalendar.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlPhone.h"
@@ -70,6 +72,7 @@ class ScreenshotGame {
     backends::SdlRenderer renderer_;
     backends::SilentAudio audio_;
     backends::SdlPhone phone_;
+    backends::DesktopCalendar calendar_;
     GameAssembly game_;
 };
 

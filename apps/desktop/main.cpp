@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
         std::printf("%s", corvela::VersionLine("corvela").c_str());
         return EXIT_SUCCESS;
     }
-    // Until the menus exist the game opens on the play screen (Classic5 level 1 by default).
-    if (!options.sceneChosen) {
-        options.scene = launch.scene;
+    // A level asked for opens the play screen; otherwise the game starts at the splash.
+    if (!options.sceneChosen && launch.scene) {
+        options.scene = *launch.scene;
     }
     options.throwawayProgress = launch.levelFile;
     const bool windowed = !options.screenshot && !options.script;

@@ -6,11 +6,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
-#include "play/NavigationState.h"
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "play/TextWrap.h"
 #include "screens/Levels.h"
+#include "screens/Menu.h"
 #include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
@@ -58,7 +58,7 @@ void Game::Start() {
     // 3. Fresh play state: no trail, no paths, no search of an earlier level.
     ResetPlayState();
     // 4. The main menu learns that a level was played in this run.
-    NavigationState::played = true;
+    Menu::played = true;
     // 5. The hint count, and no moves yet.
     UpdateHintsCount();
     MoveCount = 0;

@@ -7,6 +7,7 @@
 #include "play/Game.h"
 #include "play/Progress.h"
 #include "screens/Levels.h"
+#include "screens/ScreenFrame.h"
 
 namespace corvela {
 
@@ -96,10 +97,12 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
         Game::Level = 1;
         Game::LevelFile = *file;
         launch.levelFile = true;
+        launch.scene = std::string(scenes::kGame);
     } else if (level) {
         Game::Diff = *diff;
         Game::Level = *level;
         Game::LevelFile.reset();
+        launch.scene = std::string(scenes::kGame);
     } else {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "play/Game.h"
 #include "play/PlayLaunch.h"
 #include "screens/Levels.h"
@@ -41,7 +43,10 @@ TEST_P(PlayOptions, SetThePlayState) {
     const LaunchCase& c = GetParam();
     const PlayLaunch launch = ApplyPlayOptions(c.args);
     EXPECT_EQ(launch.error, "");
-    EXPECT_EQ(launch.scene, "game");
+    // Without a level the program opens its own first scene.
+    const bool opensALevel =
+        std::find(c.args.begin(), c.args.end(), "--level") != c.args.end() || c.levelFile;
+    EXPECT_EQ(launch.scene, opensALevel ? std::optional<std::string>("game") : std::nullopt);
     EXPECT_EQ(launch.levelFile, c.levelFile);
     EXPECT_EQ(launch.rest, c.rest);
     EXPECT_EQ(Game::Diff, c.diff);
@@ -54,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Launch, PlayOptions,
     ::testing::Values(
         LaunchCase{
-            "NoneOpensTheFirstLevel", {}, Difficulty::Classic5, 1, false, {}, Difficulty::Classic5},
+            "NoneLeavesTheFirstLevelReady", {}, Difficulty::Classic5, 1, false, {}, Difficulty::Classic5},
         LaunchCase{"AShippedLevel",
                    {"--level", "Bridges6", "12"},
                    Difficulty::Bridges6,

@@ -26,9 +26,9 @@
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/Half.h"
-#include "play/NavigationState.h"
 #include "screens/Levels.h"
 #include "screens/Map.h"
+#include "screens/Menu.h"
 #include "services/AchievementKeys.h"
 #include "services/Admob.h"
 #include "services/GameCenterAI.h"
@@ -36,7 +36,6 @@
 #include "services/Localizations.h"
 #include "services/OnlineState.h"
 #include "services/Sound.h"
-#include "services/SoundObjects.h"
 
 namespace corvela::testing {
 
@@ -87,7 +86,8 @@ class PlayScreenTest : public ::testing::Test {
                                    .gameServices = games.get(),
                                    .advertising = &ads,
                                    .phone = &backend.Phone(),
-                                   .background = &worker});
+                                   .background = &worker,
+                                   .calendar = &backend.Calendar()});
     }
 
     ~PlayScreenTest() override {
@@ -112,9 +112,9 @@ class PlayScreenTest : public ::testing::Test {
         Game::LevelFile.reset();
         Levels::Diff = Difficulty::Classic5;
         Map::panelName.clear();
-        NavigationState::played = false;
-        SoundObjects::soundGO = nullptr;
-        SoundObjects::musicGO = nullptr;
+        Menu::played = false;
+        Menu::soundGO = nullptr;
+        Menu::musicGO = nullptr;
         Sound::Source = nullptr;
         GameCenterAI::instance = nullptr;
         Admob::instance = nullptr;

@@ -75,7 +75,7 @@ TEST_F(ScreenLifecycle, TheHeaderAndCountersShowTheLevel) {
     EXPECT_EQ(Game::FieldSize, 7);
     EXPECT_FALSE(Game::IsGreedyMode);
     EXPECT_EQ(Screen().GameFieldPanel->LocalScale().x, 0.85f);
-    EXPECT_TRUE(NavigationState::played);
+    EXPECT_TRUE(Menu::played);
     EXPECT_EQ(PlayedClips().front(), "sounds/start");
 }
 
@@ -334,7 +334,7 @@ TEST_F(ScreenLifecycle, ALevelThatCannotBeReadSaysSoAndLetsThePlayerGoBack) {
         EXPECT_EQ(Game::PairCount, 0);
         ASSERT_TRUE(TapObject("Back"));
         backend.Advance(0.5);
-        EXPECT_TRUE(backend.Log().Contains("scene 'menu' not found"));
+        EXPECT_TRUE(Opened("menu"));
     }
 }
 
