@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "StoreFile.h"
+#include "StoreLock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -86,6 +87,7 @@ class SqlitePreferences final : public platform::Preferences {
 
     platform::Log& log_;
     CommitMode commit_;
+    StoreLock lock_;  // before the file is opened, until after it is closed
     DatabaseHandle db_;
     StatementHandle upsert_;
     StatementHandle delete_;

@@ -1,5 +1,7 @@
 #include "StoreFile.h"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <optional>
 #include <string>
@@ -118,6 +120,21 @@ std::optional<std::string> MakeReady(sqlite3* db, SyncMode sync) {
     return std::nullopt;
 }
 
+// "disk I/O error" says little: whether the file or its folder refuses writes says more.
+std::string WhyUnwritable(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (access(folder.c_str(), W_OK) != 0) {
+        return " (the folder " + folder.string() + " is read-only)";
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string name = file.string() + suffix;
+        if (access(name.c_str(), F_OK) == 0 && access(name.c_str(), W_OK) != 0) {
+            return " (" + name + " is read-only)";
+        }
+    }
+    return {};
+}
+
 DatabaseHandle OpenConnection(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
     const int code =
@@ -127,6 +144,10 @@ DatabaseHandle OpenConnection(const std::filesystem::path& file) {
     if (code != SQLITE_OK) {
         throw std::runtime_error("cannot open the preferences store " + file.string() + ": " +
                                  (raw != nullptr ? LastError(raw) : sqlite3_errstr(code)));
+    }
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        throw std::runtime_error("the preferences store " + file.string() +
+                                 " is read-only: the game cannot keep its progress there");
     }
     sqlite3_extended_result_codes(raw, 1);
     // Never wait for a lock: a second game running is an error to report now.
@@ -191,7 +212,7 @@ DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, p
             }
             if (!MeansNotAStore(failure.code)) {
                 throw std::runtime_error("cannot open the preferences store " + file.string() +
-                                         ": " + failure.text);
+                                         ": " + failure.text + WhyUnwritable(file));
             }
             reason = failure.text;
         }

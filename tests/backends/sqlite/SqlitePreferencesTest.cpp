@@ -259,6 +259,48 @@ TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
     }
 }
 
+// Two copies of the game started at the same moment on a store that does not exist yet, or
+// on one that does: exactly one runs.
+TEST(SqlitePreferencesFile, OfTwoCopiesStartedTogetherExactlyOneRuns) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        ScratchDirectory dir;
+        const auto file = dir / "preferences.db";
+        if (round % 2 == 1) {
+            MakeStoreWithManyKeys(file);
+        }
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        const auto copy = [&](const ChildProcess::Report& report) {
+            close(start[1]);
+            char go = 0;
+            if (read(start[0], &go, 1) < 0) {
+                report(3);
+            }
+            RecordingLog log;
+            try {
+                SqlitePreferences prefs(file, log);
+                report(1);
+                pause();
+            } catch (const PreferencesStoreInUse&) {
+                report(0);
+            } catch (const std::exception&) {
+                report(2);
+            }
+        };
+        ChildProcess first(copy);
+        ChildProcess second(copy);
+        close(start[0]);
+        close(start[1]);  // both go
+        int a = -1;
+        int b = -1;
+        ASSERT_TRUE(first.NextReport(a));
+        ASSERT_TRUE(second.NextReport(b));
+        EXPECT_EQ(a + b, 1) << "first " << a << ", second " << b;
+        EXPECT_THAT(SetAside(dir), ::testing::IsEmpty());
+    }
+}
+
 TEST(SqlitePreferencesFile, ValuesNeitherIntegerNorTextAreSkippedAndHugeIntegersClamped) {
     ScratchDirectory dir;
     const auto file = dir / "preferences.db";
