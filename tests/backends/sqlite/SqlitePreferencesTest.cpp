@@ -195,6 +195,52 @@ TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts)
     }
 }
 
+// A file that fails the quick check (here: pages lost from the free list) while every row
+// still reads: the rows go into the new store, the damaged file stays beside it.
+TEST(SqlitePreferencesFile, ADamagedStoreWhoseRowsAllReadIsSalvagedWhole) {
+    ScratchDirectory dir;
+    const auto file = dir / "preferences.db";
+    {
+        RecordingLog log;
+        SqlitePreferences prefs(file, log);
+        for (int i = 1; i <= 300; ++i) {
+            prefs.SetString(Key(i), std::string(200, 'v'));
+        }
+        prefs.SetInt("Classic5Done", 42);
+        for (int i = 1; i <= 300; i += 2) {
+            prefs.DeleteKey(Key(i));
+        }
+    }
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(32);  // the header's first free-list page and free-page count
+        const char zeros[8] = {};
+        out.write(zeros, sizeof zeros);
+    }
+    const std::string damaged = ReadBytes(file);
+
+    RecordingLog log;
+    {
+        SqlitePreferences prefs(file, log);
+        EXPECT_EQ(prefs.GetInt("Classic5Done"), 42);
+        EXPECT_EQ(prefs.GetString(Key(2)), std::string(200, 'v'));
+        EXPECT_FALSE(prefs.HasKey(Key(1)));
+        EXPECT_EQ(prefs.Entries().size(), 151u);
+        EXPECT_THAT(prefs.Notice(), HasSubstr("repaired"));
+    }
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("unusable (damaged"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("all 151 values"));
+    const auto aside = SetAside(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+
+    SqlitePreferences reopened(file, log);
+    EXPECT_EQ(reopened.GetInt("Classic5Done"), 42);
+    EXPECT_EQ(reopened.Notice(), "");
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 TEST(SqlitePreferencesFile, ASecondProcessGetsAClearErrorAndTheStoreStaysIntact) {
     ScratchDirectory dir;
     const auto file = dir / "preferences.db";
