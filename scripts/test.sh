@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine and runs the whole test suite:
-# a Release build, then AddressSanitizer+UBSan and ThreadSanitizer builds.
+# a Release build, then AddressSanitizer+UBSan and ThreadSanitizer builds, then the
+# fuzz targets built with clang, each run for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
-for preset in release asan tsan; do
+for preset in release asan tsan fuzz; do
   echo "=== ${preset} ==="
   cmake --preset "${preset}" >/dev/null
   cmake --build --preset "${preset}" -j "${jobs}"

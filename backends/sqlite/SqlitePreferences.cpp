@@ -44,7 +44,10 @@ SqlitePreferences::SqlitePreferences(platform::Log& log)
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, platform::Log& log,
                                      SqliteStoreOptions options)
-    : log_(log), commit_(options.commit), db_(OpenStoreFile(file, options.sync, log)) {
+    : log_(log),
+      commit_(options.commit),
+      lock_(file),
+      db_(OpenStoreFile(file, options.sync, log, &notice_)) {
     upsert_ = PrepareStatement(db_.get(),
                                "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                                "ON CONFLICT (key) DO UPDATE SET value = excluded.value");

@@ -157,6 +157,18 @@ TEST_F(ScreenLifecycle, WithoutThreadsTheFramesRunTheSearchAndTheHintButtonSlide
     EXPECT_TRUE(Screen().hintBtnTweened);
 }
 
+// A number with far too many ways to go: the screen is up at once and plays on without
+// hints, and the log says why.
+TEST_F(ScreenLifecycle, ALevelPastTheAnalysisBoundsIsPlayedWithoutHints) {
+    OpenFile("long-number", Difficulty::Classic8);
+    EXPECT_TRUE(Shown(Screen().GameFieldPanel));
+    FinishSearch();
+    EXPECT_EQ(Game::Solutions->Count(), 0u);
+    EXPECT_FALSE(Game::Analysis->Stats().searched);
+    EXPECT_FALSE(Screen().hintBtnTweened);
+    EXPECT_TRUE(RunLog().Contains("No hints for this level"));
+}
+
 TEST_F(ScreenLifecycle, WithoutASolutionTheHintButtonStaysAway) {
     OpenFile("no-solution", Difficulty::Classic5);
     FinishSearch();
