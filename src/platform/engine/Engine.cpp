@@ -144,9 +144,15 @@ void Engine::Touch(const TouchEvent& touch) {
 }
 
 void Engine::Back() {
-    if (!inBackground_) {
-        world_.BackKey();
+    if (inBackground_) {
+        return;
     }
+    if (backHandler_) {
+        const std::function<void()> handler = backHandler_;  // it may clear itself
+        handler();
+        return;
+    }
+    world_.BackKey();
 }
 
 void Engine::SetInBackground(bool inBackground) {
