@@ -115,6 +115,18 @@ TEST_F(HintPanel, AWatchedVideoGivesExactlyOneHintASecondLater) {
     EXPECT_FALSE(Shown(Screen().FogPanel));
 }
 
+TEST_F(HintPanel, ThePopupClosedWhileSlidingInStaysAway) {
+    OpenLevel();
+    VideoLoads();
+    Screen().OnGetFreeHint();
+    backend.Advance(1.1);
+    ASSERT_FALSE(PopupAway());
+    ASSERT_FALSE(PopupShown());
+    Screen().OnCloseRewarded();
+    backend.Advance(1);
+    EXPECT_TRUE(PopupAway());
+}
+
 TEST_F(HintPanel, OnlyTheFirstRewardCountsForItsAchievement) {
     OpenLevel();
     VideoLoads();
