@@ -32,6 +32,16 @@ void Complain(const std::string& message, bool windowed) {
     }
 }
 
+std::filesystem::path ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) {
+        return std::filesystem::current_path();
+    }
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
 int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
     ScreenshotGame game(options.screen, files, options.scene);
     StoreStartingHints(options, game.Store());  // the scene starts at the first frame
@@ -131,7 +141,7 @@ int main(int argc, char** argv) {
         if (options.dataDir) {
             setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
         }
-        const DesktopFiles files = FindDesktopFiles(options.assetsDir);
+        const DesktopFiles files = FindDesktopFiles(options.assetsDir, ProgramFolder());
         result = options.script ? RunScript(options, files)
                  : windowed     ? Play(options, files)
                                 : TakeScreenshot(options, files);

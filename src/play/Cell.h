@@ -88,6 +88,8 @@ class Cell : public engine::Component, public CellModel {
     void EndDrawing();
     void FinishPath();
     void ThrowAttemptAway();
+    // A trail with no path being drawn has no path to take off: its cells are cleared.
+    void ClearTrailWithoutPath();
     void RemovePathsHere();
     void Extend();
     void StepBack();

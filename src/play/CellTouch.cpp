@@ -129,12 +129,30 @@ void Cell::FinishPath() {
 }
 
 void Cell::ThrowAttemptAway() {
-    const std::shared_ptr<Path> attempt = std::move(Game::cPath);
-    Game::Paths.push_back(attempt);
-    Game::instance->DeletePath(attempt->startPoint);
+    if (const std::shared_ptr<Path> attempt = std::move(Game::cPath)) {
+        Game::Paths.push_back(attempt);
+        Game::instance->DeletePath(attempt->startPoint);
+    } else {
+        ClearTrailWithoutPath();
+    }
     if (Game::StartCell != nullptr) {
         Game::StartCell->TintCircle(Game::instance->PathColor(0));
         SetCircleSprite("dot");
+    }
+}
+
+void Cell::ClearTrailWithoutPath() {
+    // Cells a finished path holds keep its look; the others were only the trail's.
+    for (const std::string& entry : Game::CooUsed) {
+        Cell& cell = Game::CellAt(CooPoint(entry));
+        if (cell.Used) {
+            continue;
+        }
+        cell.Pressed = false;
+        cell.HideLines();
+        if (cell.Value != 0) {
+            cell.SetIdleLook();
+        }
     }
 }
 

@@ -10,9 +10,9 @@
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "play/TextWrap.h"
-#include "services/Admob.h"
 #include "screens/Levels.h"
 #include "screens/ScreenFrame.h"
+#include "services/Admob.h"
 #include "services/Localizations.h"
 
 namespace corvela {
@@ -220,6 +220,7 @@ void Game::TestNext() {
 }
 
 void Game::LoadSceneAndLeave(std::string_view scene) {
+    GetEngine().IgnoreInputUntilNextScene();
     AbandonSearch();
     GetEngine().LoadScene(std::string(scene));
 }

@@ -34,6 +34,9 @@ void FadeIn(engine::GameObject* mainPanel) {
 }
 
 bool FadeOut(engine::GameObject* mainPanel) {
+    if (mainPanel != nullptr) {
+        mainPanel->GetEngine().IgnoreInputUntilNextScene();
+    }
     ui::AlphaTween* fade = FadeOf(mainPanel);
     if (fade == nullptr) {
         return false;

@@ -27,8 +27,9 @@ inline constexpr float kTallScreenCameraSize = 1.15f;
 
 // Plays the alpha tween of the screen's main panel forward: the screen fades in.
 void FadeIn(engine::GameObject* mainPanel);
-// Plays it in reverse, and true; false when the panel has no fade, so that the caller leaves
-// at once instead of waiting for an end that never comes.
+// Plays it in reverse, and true; from then on the screen being left takes no input. False
+// when the panel has no fade, so that the caller leaves at once instead of waiting for an end
+// that never comes.
 bool FadeOut(engine::GameObject* mainPanel);
 
 }  // namespace corvela

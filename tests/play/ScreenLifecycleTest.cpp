@@ -234,6 +234,36 @@ TEST_F(ScreenLifecycle, ALockedScreenIgnoresBackAndRestart) {
     Game::uiLocked = false;
 }
 
+// Once the player leaves, by the back control or key or by restarting, nothing on the
+// screen takes input: a path drawn during the fade-out, or before the reload, is not saved.
+TEST_F(ScreenLifecycle, AScreenBeingLeftTakesNoMoreInput) {
+    prefs.SetInt("Tutorialed", 1);
+    enum class Way { BackControl, BackKey, Restart };
+    for (const Way way : {Way::BackControl, Way::BackKey, Way::Restart}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        prefs.DeleteKey("Classic5Save");
+        OpenFile("classic", Difficulty::Classic5);
+        backend.Advance(0.5);
+        const std::size_t clipsBefore = PlayedClips().size();
+        if (way == Way::BackKey) {
+            backend.Engine().Back();
+        } else {
+            ASSERT_TRUE(backend.Tap(way == Way::BackControl ? "Back" : "Restart"));
+        }
+        Drag({{0, 0}, {0, 1}, {0, 2}});
+        EXPECT_FALSE(prefs.HasKey("Classic5Save"));
+        EXPECT_TRUE(Game::Paths.empty());
+        if (way != Way::Restart) {
+            const Game* leaving = Game::instance;
+            backend.Engine().Back();
+            ASSERT_TRUE(TapObject("Restart"));
+            EXPECT_EQ(Game::instance, leaving) << "not restarted";
+            EXPECT_EQ(PlayedClips().size(), clipsBefore + 1) << "one button sound";
+        }
+        backend.Advance(0.5);
+    }
+}
+
 TEST_F(ScreenLifecycle, LeavingStopsTheSearch) {
     Open(Difficulty::Greedy8, 50);
     const std::shared_ptr<LevelAnalysis> search = Game::Analysis;
