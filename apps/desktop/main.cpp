@@ -14,6 +14,7 @@
 #include "DesktopFiles.h"
 #include "ScreenshotGame.h"
 #include "ScriptRunner.h"
+#include "StartingHints.h"
 #include "WindowedGame.h"
 #include "play/PlayLaunch.h"
 #include "sqlite/StoreFile.h"
@@ -43,6 +44,7 @@ std::filesystem::path ProgramFolder() {
 
 int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
     ScreenshotGame game(options.screen, files, options.scene);
+    StoreStartingHints(options, game.Store());  // the scene starts at the first frame
     game.Advance(options.seconds);
     std::string error;
     if (!game.Save(*options.screenshot, error)) {
@@ -82,6 +84,7 @@ int RunScript(const DesktopOptions& options, const DesktopFiles& files) {
     const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
     ScreenshotGame game(options.screen, files, options.scene,
                         options.dataDir ? HeadlessStore::DataFolder : HeadlessStore::Memory);
+    StoreStartingHints(options, game.Store());
     ScriptRunner runner(game);
     if (const auto unknown = runner.Check(commands)) {
         Complain(file + ":" + std::to_string(unknown->line) + ": " + unknown->message, false);

@@ -151,9 +151,15 @@ void Engine::Touch(const TouchEvent& touch) {
 }
 
 void Engine::Back() {
-    if (!inBackground_ && !inputIgnored_) {
-        world_.BackKey();
+    if (inBackground_ || inputIgnored_) {
+        return;
     }
+    if (backHandler_) {
+        const std::function<void()> handler = backHandler_;  // it may clear itself
+        handler();
+        return;
+    }
+    world_.BackKey();
 }
 
 void Engine::SetInBackground(bool inBackground) {

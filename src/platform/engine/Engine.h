@@ -98,6 +98,10 @@ class Engine final : public HostEvents {
     void SetInBackground(bool inBackground) override;
     // Every running component hears it at once, in tree order; not while in the background.
     void Back() override;
+    // While set, the back key goes to `handler` and not to the scene: what the platform lays
+    // over the game (an advert's screen) takes it, as the front window of a phone would.
+    // Null gives it back to the scene.
+    void SetBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
 
     std::uint64_t NextSerial() { return ++serial_; }
 
@@ -117,6 +121,7 @@ class Engine final : public HostEvents {
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
+    std::function<void()> backHandler_;
     bool inputIgnored_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
