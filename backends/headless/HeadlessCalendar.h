@@ -3,8 +3,7 @@
 #include <locale>
 #include <string>
 
-#include "headless/LocaleDates.h"
-#include "platform/Calendar.h"
+#include "headless/LocaleCalendar.h"
 
 namespace corvela::backends {
 
@@ -18,24 +17,16 @@ struct Culture {
 };
 
 // A clock that stands still until the test moves it, in the culture the test sets.
-class HeadlessCalendar final : public platform::Calendar {
+class HeadlessCalendar final : public LocaleCalendar {
   public:
     HeadlessCalendar() : HeadlessCalendar(Culture::Russian()) {}
-    explicit HeadlessCalendar(const Culture& culture) : dates_(Make(culture)) {}
+    explicit HeadlessCalendar(const Culture& culture) : LocaleCalendar(Make(culture)) {}
 
     Moment Now() const override { return now_; }
-    std::string ShortDate(Day day) const override { return dates_.Format(day); }
-    std::string GeneralDateTime(Moment moment) const override { return dates_.Format(moment); }
-    std::optional<Day> ParseShortDate(std::string_view text) const override {
-        return dates_.ParseDay(text);
-    }
-    std::optional<Moment> ParseGeneralDateTime(std::string_view text) const override {
-        return dates_.ParseMoment(text);
-    }
 
     void SetNow(Moment now) { now_ = now; }
     void Advance(std::chrono::seconds by) { now_ += by; }
-    void SetCulture(const Culture& culture) { dates_ = Make(culture); }
+    void SetCulture(const Culture& culture) { SetDates(Make(culture)); }
 
   private:
     static LocaleDates Make(const Culture& culture) {
@@ -44,7 +35,6 @@ class HeadlessCalendar final : public platform::Calendar {
 
     // Noon of an ordinary Wednesday, so that an hour either way stays on the same day.
     Moment now_ = Day(std::chrono::year(2026) / 12 / 23) + std::chrono::hours(12);
-    LocaleDates dates_;
 };
 
 }  // namespace corvela::backends

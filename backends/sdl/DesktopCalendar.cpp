@@ -17,7 +17,8 @@ LocaleDates DatesOf(const std::string& localeName) {
 
 }  // namespace
 
-DesktopCalendar::DesktopCalendar(const std::string& localeName) : dates_(DatesOf(localeName)) {}
+DesktopCalendar::DesktopCalendar(const std::string& localeName)
+    : LocaleCalendar(DatesOf(localeName)) {}
 
 platform::Calendar::Moment DesktopCalendar::Now() const {
     // The local wall clock, as the player reads it: localtime_r knows the time zone.

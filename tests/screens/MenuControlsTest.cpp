@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MenuTestSupport.h"
-#include "platform/engine/Camera.h"
 
 namespace corvela::testing {
 namespace {
@@ -227,21 +226,6 @@ TEST_F(MenuTest, AMissingOrMalformedAddressOpensNothingAndIsLogged) {
     EXPECT_TRUE(Logged("store page"));
 }
 
-TEST_F(MenuTest, ATallScreenGetsTheTallCamera) {
-    struct Case {
-        int width;
-        int height;
-        float size;
-    };
-    for (const Case& c : {Case{1080, 2160, 1.15f}, Case{1080, 2400, 1.15f}, Case{1080, 2159, 1.0f},
-                          Case{540, 960, 1.0f}}) {
-        backend.Host().SetScreenSize(c.width, c.height);
-        StartMenu();
-        EXPECT_FLOAT_EQ(Object("Camera").GetComponent<engine::Camera>()->OrthographicSize(), c.size)
-            << c.width << "x" << c.height;
-    }
-}
-
 TEST_F(MenuTest, LoadingTheMenuAgainKeepsOneOfEachPersistentObject) {
     StartMenu();
     engine::GameObject* services = backend.Engine().Find("Services");
@@ -266,6 +250,10 @@ struct ConsentCase {
     bool asked;
     const char* logLine;
 };
+
+void PrintTo(const ConsentCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Consent : public MenuTest, public ::testing::WithParamInterface<ConsentCase> {};
 

@@ -66,6 +66,10 @@ struct StreakCase {
     bool fanAchievement;
 };
 
+void PrintTo(const StreakCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class VisitStreak : public MenuTest, public ::testing::WithParamInterface<StreakCase> {};
 
 TEST_P(VisitStreak, CountsConsecutiveDays) {
@@ -133,6 +137,10 @@ struct RatingCase {
     std::optional<int> hoursSincePrompt;
     bool opens;
 };
+
+void PrintTo(const RatingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RatingPrompt : public MenuTest, public ::testing::WithParamInterface<RatingCase> {};
 
