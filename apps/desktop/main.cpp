@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "DesktopFiles.h"
 #include "ScreenshotGame.h"
+#include "ScriptRunner.h"
 #include "WindowedGame.h"
 #include "play/PlayLaunch.h"
 #include "sqlite/StoreFile.h"
@@ -52,6 +55,47 @@ int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
     return EXIT_SUCCESS;
 }
 
+// No script a person writes comes near this; a wrong file given by mistake is refused.
+constexpr std::uintmax_t kLargestScript = 1 << 20;
+
+int RunScript(const DesktopOptions& options, const DesktopFiles& files) {
+    const std::string& file = *options.script;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kLargestScript) {
+        Complain("cannot read the script " + file + ": " +
+                     (error ? error.message() : std::string("larger than 1 MB")),
+                 false);
+        return 2;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << stream.rdbuf())) {
+        Complain("cannot read the script " + file, false);
+        return 2;
+    }
+    const auto parsed = ParseScript(text.str());
+    if (const auto* wrong = std::get_if<ScriptError>(&parsed)) {
+        Complain(file + ":" + std::to_string(wrong->line) + ": " + wrong->message, false);
+        return 2;
+    }
+    const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    ScreenshotGame game(options.screen, files, options.scene,
+                        options.dataDir ? HeadlessStore::DataFolder : HeadlessStore::Memory);
+    ScriptRunner runner(game);
+    if (const auto unknown = runner.Check(commands)) {
+        Complain(file + ":" + std::to_string(unknown->line) + ": " + unknown->message, false);
+        return 2;
+    }
+    const auto failure = runner.Run(commands);
+    game.Shutdown();
+    if (failure) {
+        Complain(file + ":" + std::to_string(failure->line) + ": " + failure->message, false);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 int Play(const DesktopOptions& options, const DesktopFiles& files) {
     WindowedGame game(options, files);
     game.Run();
@@ -88,14 +132,16 @@ int main(int argc, char** argv) {
         options.scene = launch.scene;
     }
     options.throwawayProgress = launch.levelFile;
-    const bool windowed = !options.screenshot;
+    const bool windowed = !options.screenshot && !options.script;
     int result = EXIT_FAILURE;
     try {
         if (options.dataDir) {
             setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
         }
         const DesktopFiles files = FindDesktopFiles(options.assetsDir, ProgramFolder());
-        result = windowed ? Play(options, files) : TakeScreenshot(options, files);
+        result = options.script ? RunScript(options, files)
+                 : windowed     ? Play(options, files)
+                                : TakeScreenshot(options, files);
     } catch (const corvela::backends::PreferencesStoreInUse& error) {
         Complain(std::string("the game is running already: ") + error.what(), windowed);
     } catch (const std::exception& error) {

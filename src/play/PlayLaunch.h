@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "model/Difficulty.h"
 
 namespace corvela {
 
@@ -18,9 +22,21 @@ struct PlayLaunch {
     std::vector<std::string> rest;
 };
 
+struct ShippedLevel {
+    Difficulty diff = Difficulty::Classic5;
+    std::int32_t level = 1;
+};
+
+// A level of the game named by its difficulty and number ("Bridges6", "12"), or one line
+// saying why there is no such level.
+std::variant<ShippedLevel, std::string> ReadShippedLevel(const std::string& diffName,
+                                                         const std::string& levelText);
+
 // Reads "--level NAME NUMBER" (a shipped level, e.g. --level Bridges6 12) and
 // "--level-file PATH --diff NAME" (any level file, read as a level of that difficulty) and
-// sets the play state to match. Without either the first level of Classic5 is played.
+// sets the play state to match. Without either the first level of Classic5 is played;
+// "--diff NAME" alone chooses the difficulty of the level selection. The level selection
+// always shows the difficulty that is played.
 PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args);
 
 // The lines of --help for these options.

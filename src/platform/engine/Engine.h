@@ -88,6 +88,11 @@ class Engine final : public HostEvents {
     HostInfo& Host() const { return hooks_.host; }
     platform::Log& GetLog() const { return hooks_.log; }
 
+    // The scene is being left (its fade-out has begun, or the next scene is asked for):
+    // touches and the back key are ignored until a scene load is tried. A touch under way
+    // ends as a release first.
+    void IgnoreInputUntilNextScene();
+
     void Tick(double seconds) override;
     void Touch(const TouchEvent& touch) override;
     void SetInBackground(bool inBackground) override;
@@ -112,6 +117,7 @@ class Engine final : public HostEvents {
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
+    bool inputIgnored_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
 };
