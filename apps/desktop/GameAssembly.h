@@ -7,6 +7,7 @@
 
 #include "headless/FolderResources.h"
 #include "headless/SvgSpriteCatalog.h"
+#include "localads/LocalAdvertising.h"
 #include "localgames/LocalGameServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/engine/Engine.h"
@@ -71,6 +72,7 @@ class GameAssembly {
     backends::SvgSpriteCatalog sprites_;
     // Made once the engine is; outlives the engine's scene objects, which may report to it.
     std::optional<backends::LocalGameServices> games_;
+    std::optional<backends::LocalAdvertising> ads_;
     engine::Engine engine_;
     std::unique_ptr<platform::BackgroundWork> background_;
 };

@@ -1,6 +1,7 @@
 #include "WindowedGame.h"
 
 #include "GameLook.h"
+#include "StartingHints.h"
 #include "fake/MemoryPreferences.h"
 #include "headless/FolderResources.h"
 #include "sdl/FrameLoop.h"
@@ -45,6 +46,7 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
     const SDL_Point pixels = window_.PixelSize();
     log_.Write("drawing " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
                " pixels with the " + window_.RendererName() + " renderer");
+    StoreStartingHints(options, *preferences_);
     game_.Start(options.scene);
 }
 

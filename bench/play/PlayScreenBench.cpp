@@ -2,12 +2,12 @@
 // (every cell of the field drawn, paths, bridges and split discs included), and the opening
 // of a level (scene, field, candidates and the start of the search).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "DesktopBenchFiles.h"
 #include "ScreenshotGame.h"
 #include "model/Difficulty.h"
 #include "platform/engine/Engine.h"
@@ -17,17 +17,8 @@ namespace {
 
 using namespace corvela;
 
-// The log goes to a folder of its own, not the player's.
 desktop::DesktopFiles Files() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvela-bench-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) {
-            pattern = std::filesystem::temp_directory_path().string();
-        }
-        setenv("CORVELA_DATA_DIR", pattern.c_str(), 1);
-        return pattern;
-    }();
-    return {CORVELA_ASSETS_DIR, CORVELA_FONT_FILE};
+    return bench::DesktopBenchFiles();
 }
 
 void Touch(engine::Engine& engine, engine::TouchEvent::Phase phase, const Point& cell) {

@@ -160,7 +160,9 @@ class Game : public HintPanelScreen {
     void OnHintMode();
     engine::Routine ShowPath();
 
-    // The saved game of the difficulty.
+    // The saved game of the difficulty. It belongs to level "Done" + 1, the one level that
+    // can be half-played in order: no other level writes or deletes it.
+    static bool OwnsSavedGame();
     static void SaveGame();
     void LoadSave();
     void ShowPathNoDelay();

@@ -6,6 +6,7 @@
 #include "model/WholeNumber.h"
 #include "play/Game.h"
 #include "play/Progress.h"
+#include "screens/Levels.h"
 #include "screens/ScreenFrame.h"
 
 namespace corvela {
@@ -79,17 +80,19 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
     if (file && level) {
         return fail("--level and --level-file cannot be used together");
     }
-    if (fileDiff && !file) {
-        return fail("--diff goes with --level-file");
+    if (fileDiff && level) {
+        return fail("--level names its own difficulty; --diff goes with --level-file or alone");
     }
-    if (file) {
-        if (!fileDiff) {
-            return fail("--level-file needs --diff NAME: the level's pack and field size");
-        }
+    if (file && !fileDiff) {
+        return fail("--level-file needs --diff NAME: the level's pack and field size");
+    }
+    if (fileDiff) {
         diff = DifficultyFromName(*fileDiff);
         if (!diff) {
             return fail("unknown difficulty '" + *fileDiff + "'; one of " + KnownDifficulties());
         }
+    }
+    if (file) {
         Game::Diff = *diff;
         Game::Level = 1;
         Game::LevelFile = *file;
@@ -105,6 +108,8 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
         Game::Level = 1;
         Game::LevelFile.reset();
     }
+    // The level selection shows the difficulty played, or the one --diff names.
+    Levels::Diff = diff.value_or(Difficulty::Classic5);
     return launch;
 }
 
@@ -112,7 +117,8 @@ std::string PlayOptionsHelp() {
     return "  --level NAME N           play level N of a difficulty (Classic5 ... Greedy8)\n"
            "  --level-file PATH --diff NAME\n"
            "                           play any level file as a level of that difficulty;\n"
-           "                           progress is not kept\n";
+           "                           progress is not kept\n"
+           "  --diff NAME              alone: the level selection (--scene levels) shows NAME\n";
 }
 
 }  // namespace corvela

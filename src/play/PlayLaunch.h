@@ -36,7 +36,9 @@ std::variant<ShippedLevel, std::string> ReadShippedLevel(const std::string& diff
 // Reads "--level NAME NUMBER" (a shipped level, e.g. --level Bridges6 12) and
 // "--level-file PATH --diff NAME" (any level file, read as a level of that difficulty) and
 // sets the play state to match, and the play screen opens first. Without either the play
-// state is the first level of Classic5 and no scene is asked for.
+// state is the first level of Classic5 and no scene is asked for; "--diff NAME" alone chooses
+// the difficulty of the level selection. The level selection always shows the difficulty that
+// is played.
 PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args);
 
 // The lines of --help for these options.

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/TextResources.h"
 #include "services/AchievementKeys.h"
+#include "services/SettingsJson.h"
 
 namespace corvela {
 
@@ -19,12 +20,16 @@ using nlohmann::json;
 // Reads the fields of one JSON object into texts, noting every fault by the field's path.
 class FieldReader {
   public:
-    FieldReader(const json& object, std::string path, std::vector<std::string>& problems)
-        : object_(object), path_(std::move(path)), problems_(problems) {}
+    FieldReader(const json& object, std::string path, std::vector<std::string>& problems,
+                const std::set<std::string, std::less<>>& unreadable)
+        : object_(object), path_(std::move(path)), problems_(problems), unreadable_(unreadable) {}
 
     void Text(const char* name, std::string& out) {
         seen_.insert(name);
         const auto found = object_.find(name);
+        if (unreadable_.contains(Path(name))) {
+            return;  // already noted, with the reason
+        }
         if (found == object_.end()) {
             problems_.push_back("'" + Path(name) + "' is missing");
         } else if (!found->is_string()) {
@@ -34,11 +39,33 @@ class FieldReader {
         }
     }
 
+    // A number of seconds in (0, limit]; anything else keeps the default.
+    void Seconds(const char* name, double& out, double limit) {
+        seen_.insert(name);
+        const auto found = object_.find(name);
+        if (unreadable_.contains(Path(name))) {
+            return;  // already noted, with the reason
+        }
+        if (found == object_.end()) {
+            problems_.push_back("'" + Path(name) + "' is missing");
+        } else if (!found->is_number() || !(found->get<double>() > 0) ||
+                   found->get<double>() > limit) {
+            problems_.push_back("'" + Path(name) +
+                                "' must be a number of seconds above 0 and at most " +
+                                std::to_string(static_cast<int>(limit)));
+        } else {
+            out = found->get<double>();
+        }
+    }
+
     // The member object `name`, null (with a problem noted) when it is absent or not an object.
     const json* Object(const char* name) {
         seen_.insert(name);
         const auto found = object_.find(name);
         if (found == object_.end() || !found->is_object()) {
+            if (unreadable_.contains(Path(name))) {
+                return nullptr;
+            }
             problems_.push_back("'" + Path(name) + "' must be an object");
             return nullptr;
         }
@@ -49,6 +76,9 @@ class FieldReader {
         seen_.insert(name);
         const auto found = object_.find(name);
         if (found == object_.end() || !found->is_array()) {
+            if (unreadable_.contains(Path(name))) {
+                return nullptr;
+            }
             problems_.push_back("'" + Path(name) + "' must be a list");
             return nullptr;
         }
@@ -72,6 +102,7 @@ class FieldReader {
     const json& object_;
     std::string path_;
     std::vector<std::string>& problems_;
+    const std::set<std::string, std::less<>>& unreadable_;
     std::set<std::string, std::less<>> seen_;
 };
 
@@ -80,17 +111,20 @@ bool IsAchievementKey(std::string_view key) {
            kAchievementKeys.end();
 }
 
-void ReadAchievements(const json& list, GameSettings& settings,
-                      std::vector<std::string>& problems) {
+void ReadAchievements(const json& list, GameSettings& settings, std::vector<std::string>& problems,
+                      const std::set<std::string, std::less<>>& unreadable) {
     std::set<std::string, std::less<>> keys;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string path = "achievements[" + std::to_string(i) + "]";
         if (!list[i].is_object()) {
+            if (unreadable.contains(path)) {
+                continue;
+            }
             problems.push_back("'" + path + "' must be an object");
             continue;
         }
         AchievementSetting achievement;
-        FieldReader fields(list[i], path, problems);
+        FieldReader fields(list[i], path, problems, unreadable);
         fields.Text("key", achievement.key);
         fields.Text("id", achievement.id);
         fields.Text("name", achievement.name);
@@ -114,6 +148,33 @@ void ReadAchievements(const json& list, GameSettings& settings,
     }
 }
 
+void ReadStandIn(const json& object, RewardedVideoStandIn& standIn,
+                 std::vector<std::string>& problems,
+                 const std::set<std::string, std::less<>>& unreadable) {
+    using Loading = RewardedVideoStandIn::Loading;
+    FieldReader fields(object, "rewardedVideoStandIn", problems, unreadable);
+    std::string loading;
+    fields.Text("loading", loading);
+    if (loading == "normal") {
+        standIn.loading = Loading::Normal;
+    } else if (loading == "slow") {
+        standIn.loading = Loading::Slow;
+    } else if (loading == "fail") {
+        standIn.loading = Loading::Fails;
+    } else if (loading == "never") {
+        standIn.loading = Loading::Never;
+    } else if (!loading.empty()) {
+        problems.push_back(
+            "'rewardedVideoStandIn.loading' must be \"normal\", \"slow\", "
+            "\"fail\" or \"never\"");
+    }
+    constexpr double kLimit = 600;
+    fields.Seconds("loadSeconds", standIn.loadSeconds, kLimit);
+    fields.Seconds("slowLoadSeconds", standIn.slowLoadSeconds, kLimit);
+    fields.Seconds("videoSeconds", standIn.videoSeconds, kLimit);
+    fields.NoteUnknownFields();
+}
+
 std::optional<GameSettings>& Installed() {
     static std::optional<GameSettings> installed;
     return installed;
@@ -132,13 +193,12 @@ std::string GameSettings::AchievementId(std::string_view key) const {
 
 SettingsReading ReadGameSettings(std::string_view text) {
     SettingsReading reading;
-    json root;
-    try {
-        root = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& error) {
-        reading.problems.push_back(std::string("not valid JSON: ") + error.what());
+    const SettingsJson parsed = ParseSettingsJson(text, reading.problems);
+    if (!parsed.root) {
         return reading;
     }
+    const json& root = *parsed.root;
+    const auto& unreadable = parsed.unreadable;
     if (!root.is_object()) {
         reading.problems.push_back("the settings must be one JSON object");
         return reading;
@@ -146,24 +206,24 @@ SettingsReading ReadGameSettings(std::string_view text) {
 
     GameSettings& settings = reading.settings;
     auto& problems = reading.problems;
-    FieldReader top(root, "", problems);
+    FieldReader top(root, "", problems, unreadable);
     if (const json* list = top.Array("achievements")) {
-        ReadAchievements(*list, settings, problems);
+        ReadAchievements(*list, settings, problems, unreadable);
     }
     if (const json* leaderboard = top.Object("leaderboard")) {
-        FieldReader fields(*leaderboard, "leaderboard", problems);
+        FieldReader fields(*leaderboard, "leaderboard", problems, unreadable);
         fields.Text("id", settings.leaderboardId);
         fields.Text("name", settings.leaderboardName);
         fields.NoteUnknownFields();
     }
     if (const json* check = top.Object("onlineCheck")) {
-        FieldReader fields(*check, "onlineCheck", problems);
+        FieldReader fields(*check, "onlineCheck", problems, unreadable);
         fields.Text("url", settings.checkPageUrl);
         fields.Text("marker", settings.checkMarker);
         fields.NoteUnknownFields();
     }
     if (const json* credits = top.Object("credits")) {
-        FieldReader fields(*credits, "credits", problems);
+        FieldReader fields(*credits, "credits", problems, unreadable);
         fields.Text("programming", settings.credits.programming);
         fields.Text("graphics", settings.credits.graphics);
         fields.Text("sound", settings.credits.sound);
@@ -176,6 +236,9 @@ SettingsReading ReadGameSettings(std::string_view text) {
     top.Text("adPartners", settings.adPartnersUrl);
     top.Text("adDataPolicy", settings.adDataPolicyUrl);
     top.Text("rewardedAdUnit", settings.rewardedAdUnitId);
+    if (const json* standIn = top.Object("rewardedVideoStandIn")) {
+        ReadStandIn(*standIn, settings.rewardedVideoStandIn, problems, unreadable);
+    }
     top.NoteUnknownFields();
     return reading;
 }

@@ -133,7 +133,7 @@ class PlayScreenTest : public ::testing::Test {
     }
 
     // Opens a level file of tests/play/data as level `level` of `diff`.
-    void OpenFile(const std::string& name, Difficulty diff, std::int32_t level = 2) {
+    void OpenFile(const std::string& name, Difficulty diff, std::int32_t level = 1) {
         Game::Diff = diff;
         Game::Level = level;
         Game::LevelFile = TestLevel(name);

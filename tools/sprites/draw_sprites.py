@@ -100,8 +100,8 @@ def cell_parts():
         sprite(name, 165, 165, [path(d, fill=WHITE)])
 
     # Bridge overlay pieces: plain bars along the bridge's axis, coloured by the game.
-    for name, length in (("bridge_small", 100), ("bridge_left_small", 100),
-                         ("bridge_right_small", 100), ("bridge_big", 160),
+    for name, length in (("bridge_small", 120), ("bridge_left_small", 120),
+                         ("bridge_right_small", 120), ("bridge_big", 160),
                          ("bridge_left_big", 160), ("bridge_right_big", 160)):
         sprite(name, length, SEGMENT_THICKNESS, [rect(0, 0, length, SEGMENT_THICKNESS,
                                                       fill=WHITE)])
@@ -154,13 +154,15 @@ def endpoint_mark():
 
 
 def split_discs():
-    """Sectors of the 200 disc, each its own image around the same centre."""
-    gap = 7
+    """Sectors of the 200 disc, each its own image around the same centre. Neighbours overlap
+    a little, so that no background shows between them (a disc of one path's colour must
+    read as one disc, at every scale the renderer draws it)."""
+    overlap = 2
 
     def sector(name, first, last):
         sprite(name, DISC, DISC, [
-            path(sector_path(100, 100, 100, first, last, gap), fill=LIGHT_SHADE),
-            path(sector_path(100, 100, 92, first, last, gap + 2), fill=WHITE),
+            path(sector_path(100, 100, 100, first, last, -overlap), fill=LIGHT_SHADE),
+            path(sector_path(100, 100, 92, first, last, -overlap), fill=WHITE),
         ])
 
     sector("half1_p1", 90, 270)    # left half

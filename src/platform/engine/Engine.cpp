@@ -47,6 +47,8 @@ void Engine::ApplyPendingScene() {
     }
     const std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
+    // Also when the load fails: the scene stays, and must not stay deaf.
+    inputIgnored_ = false;
     const std::string path = ScenePath(name);
     std::optional<std::string> text = hooks_.resources.ReadText(path);
     SceneLoader::Result loaded;
@@ -136,17 +138,28 @@ void Engine::Tick(double seconds) {
     }
 }
 
+void Engine::IgnoreInputUntilNextScene() {
+    touch_->Cancel();
+    inputIgnored_ = true;
+}
+
 void Engine::Touch(const TouchEvent& touch) {
-    if (inBackground_) {
+    if (inBackground_ || inputIgnored_) {
         return;
     }
     touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels));
 }
 
 void Engine::Back() {
-    if (!inBackground_) {
-        world_.BackKey();
+    if (inBackground_ || inputIgnored_) {
+        return;
     }
+    if (backHandler_) {
+        const std::function<void()> handler = backHandler_;  // it may clear itself
+        handler();
+        return;
+    }
+    world_.BackKey();
 }
 
 void Engine::SetInBackground(bool inBackground) {

@@ -88,11 +88,20 @@ class Engine final : public HostEvents {
     HostInfo& Host() const { return hooks_.host; }
     platform::Log& GetLog() const { return hooks_.log; }
 
+    // The scene is being left (its fade-out has begun, or the next scene is asked for):
+    // touches and the back key are ignored until a scene load is tried. A touch under way
+    // ends as a release first.
+    void IgnoreInputUntilNextScene();
+
     void Tick(double seconds) override;
     void Touch(const TouchEvent& touch) override;
     void SetInBackground(bool inBackground) override;
     // Every running component hears it at once, in tree order; not while in the background.
     void Back() override;
+    // While set, the back key goes to `handler` and not to the scene: what the platform lays
+    // over the game (an advert's screen) takes it, as the front window of a phone would.
+    // Null gives it back to the scene.
+    void SetBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
 
     std::uint64_t NextSerial() { return ++serial_; }
 
@@ -112,6 +121,8 @@ class Engine final : public HostEvents {
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
+    std::function<void()> backHandler_;
+    bool inputIgnored_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
 };
