@@ -26,6 +26,7 @@ class SdlRenderer final : public engine::Renderer {
     SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log);
 
     void Draw(const ui::DrawList& list) override;
+    bool Unsettled() const override { return sprites_.Unsettled(); }
 
     // What shows where nothing is drawn.
     void SetClearColor(const engine::Color& color) { clear_ = color; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "sdl/SvgRaster.h"
 
@@ -79,8 +80,10 @@ SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float he
     Key base{name, Whole(width), Whole(height), kUntinted};
     SDL_Texture* texture = Find(base);
     if (texture == nullptr && !Settled(base)) {
+        const Key exact = base;
         std::get<1>(base) = RasterStep(width);
         std::get<2>(base) = RasterStep(height);
+        standIns_ = standIns_ || base != exact;
         texture = Find(base);
     }
     if (texture == nullptr) {
@@ -98,6 +101,8 @@ SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float he
         if (SDL_Texture* baked = Make(tinted)) {
             return {baked, true};
         }
+    } else {
+        standIns_ = true;
     }
     return {texture, false};
 }
@@ -165,6 +170,7 @@ SDL_Texture* SpriteTextures::Make(const Key& key) {
 
 void SpriteTextures::EndFrame() {
     ++frame_;
+    unsettled_ = std::exchange(standIns_, false);
     if (frame_ % 60 != 0) {
         return;
     }

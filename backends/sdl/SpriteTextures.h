@@ -40,6 +40,9 @@ class SpriteTextures {
 
     // Call once a frame, after drawing: frees what the last few seconds did not use.
     void EndFrame();
+    // The frame just ended drew a stand-in: a raster of a nearby size, or an untinted one
+    // where a tinted one is due. The same frame drawn a few times more replaces them.
+    bool Unsettled() const { return unsettled_; }
 
     std::size_t TextureCount() const { return textures_.size(); }
     // How many rasters were made so far, for tests of the cache.
@@ -69,6 +72,8 @@ class SpriteTextures {
     bool bakeTints_;
     std::uint64_t frame_ = 1;
     std::size_t rasters_ = 0;
+    bool standIns_ = false;
+    bool unsettled_ = false;
     std::map<Key, Entry> textures_;
     std::map<Key, Wish> asked_;
     std::map<std::string, std::optional<std::string>, std::less<>> svgs_;

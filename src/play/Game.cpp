@@ -135,6 +135,15 @@ void Game::FixedUpdate() {
     }
 }
 
+bool Game::WantsFrames() const {
+    if (hintBtnTweened) {
+        return false;
+    }
+    // Running first: a search that has finished has published every solution it found.
+    const bool searching = Search && !Search->Finished();
+    return searching || Solutions->Count() > 0;
+}
+
 void Game::UpdateHintsCount() {
     const int hints = platform::Prefs().GetInt("Hints");
     SetText(hintCountLbl, hints <= 0 ? "+" : std::to_string(hints));

@@ -21,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/View.h"
 #include "platform/engine/World.h"
+#include "platform/ui/DrawList.h"
 
 namespace corvela::ui {
 class TouchRouter;
@@ -93,12 +94,20 @@ class Engine final : public HostEvents {
     void SetInBackground(bool inBackground) override;
     // Every running component hears it at once, in tree order; not while in the background.
     void Back() override;
+    double SecondsToNextFrame() override;
+    void PassIdleTime(double seconds) override;
+    bool FrameDrawn() const override { return drawn_; }
+    void Redraw() override { redraw_ = true; }
+    void SetWakeUp(std::function<void()> wake) override;
 
     std::uint64_t NextSerial() { return ++serial_; }
 
   private:
     void ApplyPendingScene();
     void RemoveDestroyed();
+    bool PostsWaiting();
+    // Draws the list unless the output already shows it.
+    void Present(ui::DrawList list);
 
     EngineHooks hooks_;
     ComponentRegistry registry_;
@@ -112,8 +121,16 @@ class Engine final : public HostEvents {
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
+    // Input or a host's request arrived since the last frame.
+    bool eventsWaiting_ = false;
+    bool redraw_ = true;
+    bool drawn_ = false;
+    ui::DrawList shown_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wake_;
 };
 
 }  // namespace corvela::engine

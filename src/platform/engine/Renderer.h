@@ -4,11 +4,15 @@
 
 namespace corvela::engine {
 
-// Draws one frame's draw list; the core makes a new list every frame.
+// Draws one frame's draw list; the core makes a new list every frame and draws it only when it
+// differs from the last one drawn (or the renderer is not settled).
 class Renderer {
   public:
     virtual ~Renderer() = default;
     virtual void Draw(const ui::DrawList& list) = 0;
+    // The last frame was drawn with stand-ins (a raster of a nearby size, say) that a few more
+    // frames of the same list would replace: draw it again even though nothing changed.
+    virtual bool Unsettled() const { return false; }
 };
 
 }  // namespace corvela::engine
