@@ -185,6 +185,9 @@ void FrameLoop::Run() {
         }
         if (const double idle = engine_.SecondsToNextFrame(); idle > 0) {
             pacer_.Break();
+            if (engine_.PrepareAhead()) {
+                continue;  // events first, then perhaps more
+            }
             const bool goOn = WaitForEvent(idle);
             const double now = Now();
             // The whole wait passes, not only a frame's worth: what is due comes on time.

@@ -29,6 +29,23 @@ bool IsSoftware(SDL_Renderer& renderer) {
 // Half a pixel or less of either side draws nothing worth a raster.
 constexpr float kSmallest = 0.5f;
 
+// Wholly outside the output, with a pixel to spare for rounding.
+bool OffScreen(const ui::SpriteItem& sprite, const PixelFrame& frame) {
+    const engine::Vec2 first = frame.ToPixels(sprite.corners[0]);
+    float left = first.x;
+    float right = first.x;
+    float top = first.y;
+    float bottom = first.y;
+    for (const engine::Vec2& corner : sprite.corners) {
+        const engine::Vec2 pixel = frame.ToPixels(corner);
+        left = std::min(left, pixel.x);
+        right = std::max(right, pixel.x);
+        top = std::min(top, pixel.y);
+        bottom = std::max(bottom, pixel.y);
+    }
+    return right < -1 || bottom < -1 || left > frame.pixelWidth + 1 || top > frame.pixelHeight + 1;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log)
@@ -52,6 +69,7 @@ void SdlRenderer::Draw(const ui::DrawList& list) {
     SDL_SetRenderDrawColor(&renderer_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b),
                            Channel(clear_.a));
     SDL_RenderClear(&renderer_);
+    unseen_.clear();
     const PixelFrame frame = FrameFor(list);
     for (const ui::DrawItem& item : list.items) {
         if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
@@ -64,11 +82,26 @@ void SdlRenderer::Draw(const ui::DrawList& list) {
     texts_.EndFrame();
 }
 
+bool SdlRenderer::PrepareAhead() {
+    while (!unseen_.empty()) {
+        const Unseen next = std::move(unseen_.back());
+        unseen_.pop_back();
+        if (sprites_.Prepare(next.sprite, next.width, next.height, next.color)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     const float width = sprite.size.x * scale;
     const float height = sprite.size.y * scale;
     if (sprite.color.a <= 0 || width < kSmallest || height < kSmallest) {
+        return;
+    }
+    if (OffScreen(sprite, frame)) {
+        unseen_.push_back({sprite.sprite, width, height, sprite.color});
         return;
     }
     const SpriteTexture texture = sprites_.Get(sprite.sprite, width, height, sprite.color);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
@@ -27,6 +29,9 @@ class SdlRenderer final : public engine::Renderer {
 
     void Draw(const ui::DrawList& list) override;
     bool Unsettled() const override { return sprites_.Unsettled(); }
+    // Rasterises one sprite that the last frame placed off screen, so that it is ready when
+    // it slides in.
+    bool PrepareAhead() override;
 
     // What shows where nothing is drawn.
     void SetClearColor(const engine::Color& color) { clear_ = color; }
@@ -39,7 +44,16 @@ class SdlRenderer final : public engine::Renderer {
     void DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame);
     void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame);
 
+    // A sprite the last frame left out, as it would be drawn.
+    struct Unseen {
+        std::string sprite;
+        float width;
+        float height;
+        engine::Color color;
+    };
+
     SDL_Renderer& renderer_;
+    std::vector<Unseen> unseen_;
     SpriteTextures sprites_;
     TextTextures texts_;
     engine::Color clear_{0, 0, 0, 1};

@@ -38,6 +38,10 @@ class SpriteTextures {
     SpriteTexture Get(std::string_view sprite, float width, float height,
                       const engine::Color& tint);
 
+    // Makes the textures that Get would settle on for these arguments, ahead of their first
+    // frame; false when they were there already (or the sprite does not rasterise).
+    bool Prepare(std::string_view sprite, float width, float height, const engine::Color& tint);
+
     // Call once a frame, after drawing: frees what the last few seconds did not use.
     void EndFrame();
     // The frame just ended drew a stand-in: a raster of a nearby size, or an untinted one

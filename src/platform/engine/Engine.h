@@ -99,6 +99,9 @@ class Engine final : public HostEvents {
     bool FrameDrawn() const override { return drawn_; }
     void Redraw() override { redraw_ = true; }
     void SetWakeUp(std::function<void()> wake) override;
+    bool PrepareAhead() override {
+        return hooks_.renderer != nullptr && hooks_.renderer->PrepareAhead();
+    }
 
     std::uint64_t NextSerial() { return ++serial_; }
 

@@ -38,6 +38,9 @@ class HostEvents {
     virtual void Redraw() = 0;
     // Called on the thread of a Post so that a host waiting for events wakes; empty: none.
     virtual void SetWakeUp(std::function<void()> wake) = 0;
+    // Before the host sleeps: one piece of drawing work done ahead of the frame that needs
+    // it; false when there is none, and the host may sleep.
+    virtual bool PrepareAhead() = 0;
 };
 
 }  // namespace corvela::engine
