@@ -241,5 +241,80 @@ TEST(SdlRendererMissing, ASpriteWithoutAFileIsSkippedAndSaidOnce) {
     EXPECT_TRUE(log.Contains("nowhere"));
 }
 
+// A renderer on a picture of 450 × 800 pixels, one pixel a unit, fed lists by hand.
+class SdlRendererLists : public ::testing::Test {
+  protected:
+    static ui::DrawList ListOf(const std::string& sprite, engine::Vec2 center, engine::Vec2 size) {
+        ui::SpriteItem item;
+        item.sprite = sprite;
+        item.center = center;
+        item.size = size;
+        const engine::Vec2 half = size * 0.5f;
+        item.corners = {center + engine::Vec2{-half.x, half.y}, center + half,
+                        center + engine::Vec2{half.x, -half.y}, center - half};
+        return {450, 800, {{item, 0, nullptr}}};
+    }
+
+    SdlLibraries libraries_{0};
+    RecordingLog log_;
+    SurfaceTarget picture_{450, 800};
+    SdlRenderer renderer_{picture_.Renderer(),
+                          {std::string(CORVELA_TEST_DATA_DIR) + "/sprites", CORVELA_FONT_FILE},
+                          log_};
+};
+
+TEST_F(SdlRendererLists, ASpriteOffScreenIsRasterisedOnlyWhenPreparedAhead) {
+    // Just below the bottom edge, as a pop-up waits to slide in.
+    const ui::DrawList below = ListOf("disc", {0, -460}, {100, 100});
+    renderer_.Draw(below);
+    EXPECT_EQ(renderer_.Sprites().RasterCount(), 0U);
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 799), kBlack));
+
+    EXPECT_TRUE(renderer_.PrepareAhead());
+    EXPECT_FALSE(renderer_.PrepareAhead());
+    const std::size_t prepared = renderer_.Sprites().RasterCount();
+    EXPECT_EQ(prepared, 1U);
+
+    // Slid in, it is drawn from the raster made ahead, already settled.
+    renderer_.Draw(ListOf("disc", {0, 0}, {100, 100}));
+    EXPECT_EQ(renderer_.Sprites().RasterCount(), prepared);
+    EXPECT_FALSE(renderer_.Unsettled());
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 400), kWhite));
+}
+
+TEST_F(SdlRendererLists, ASpriteReachingIntoTheScreenByAPixelIsDrawn) {
+    renderer_.Draw(ListOf("red", {0, -449}, {100, 100}));
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 799), kRed));
+    EXPECT_FALSE(renderer_.PrepareAhead());
+}
+
+TEST_F(SdlRendererLists, ANewSizeIsUnsettledUntilItsExactRasterIsMade) {
+    const ui::DrawList list = ListOf("disc", {0, 0}, {101, 101});
+    renderer_.Draw(list);
+    EXPECT_TRUE(renderer_.Unsettled());
+    int draws = 1;
+    while (renderer_.Unsettled() && draws < 20) {
+        renderer_.Draw(list);
+        ++draws;
+    }
+    EXPECT_FALSE(renderer_.Unsettled());
+    EXPECT_LT(draws, 10);
+}
+
+TEST_F(SdlRendererLists, ALargeImageOfOneColourIsStretchedFromASmallRaster) {
+    const auto sideOf = [this](const std::string& sprite) {
+        const SpriteTexture texture = renderer_.Sprites().Get(sprite, 900, 1600, {1, 1, 1, 1});
+        int width = 0;
+        SDL_QueryTexture(texture.texture, nullptr, nullptr, &width, nullptr);
+        return width;
+    };
+    EXPECT_LT(sideOf("red"), 100);
+    EXPECT_GE(sideOf("disc"), 900);  // not one colour: rasterised in full
+
+    renderer_.Draw(ListOf("red", {0, 0}, {900, 1600}));
+    for (const auto& [x, y] : {std::pair{0, 0}, {449, 0}, {0, 799}, {449, 799}, {225, 400}}) {
+        EXPECT_EQ(picture_.PixelAt(x, y), kRed) << x << "," << y;
+    }
+}
 }  // namespace
 }  // namespace corvela::backends
