@@ -5,15 +5,13 @@
 #include <variant>
 #include <vector>
 
+#include "sdl/Backdrop.h"
+#include "sdl/DrawColor.h"
 #include "sdl/TextLayout.h"
 
 namespace corvela::backends {
 
 namespace {
-
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
 
 void Tint(SDL_Texture* texture, const engine::Color& color) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
@@ -66,12 +64,19 @@ PixelFrame SdlRenderer::FrameFor(const ui::DrawList& list) const {
 }
 
 void SdlRenderer::Draw(const ui::DrawList& list) {
-    SDL_SetRenderDrawColor(&renderer_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b),
-                           Channel(clear_.a));
-    SDL_RenderClear(&renderer_);
     unseen_.clear();
     const PixelFrame frame = FrameFor(list);
-    for (const ui::DrawItem& item : list.items) {
+    const std::size_t backdrop = Backdrop::Leading(list, frame);
+    if (backdrop > 0) {
+        backdrop_.Draw(list, backdrop, clear_, frame, [&](const ui::SpriteItem& sprite) {
+            DrawSprite(sprite, frame);
+            return !sprites_.StandInsThisFrame();
+        });
+    } else {
+        ClearTo(renderer_, clear_);
+    }
+    for (std::size_t i = backdrop; i < list.items.size(); ++i) {
+        const ui::DrawItem& item = list.items[i];
         if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
             DrawSprite(*sprite, frame);
         } else if (const auto* label = std::get_if<ui::LabelItem>(&item.content)) {

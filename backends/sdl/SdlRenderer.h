@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Renderer.h"
+#include "sdl/Backdrop.h"
 #include "sdl/PixelFrame.h"
 #include "sdl/SpriteTextures.h"
 #include "sdl/TextTextures.h"
@@ -55,6 +56,7 @@ class SdlRenderer final : public engine::Renderer {
     SDL_Renderer& renderer_;
     std::vector<Unseen> unseen_;
     SpriteTextures sprites_;
+    Backdrop backdrop_{renderer_};
     TextTextures texts_;
     engine::Color clear_{0, 0, 0, 1};
 };

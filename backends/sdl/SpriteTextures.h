@@ -47,6 +47,8 @@ class SpriteTextures {
     // The frame just ended drew a stand-in: a raster of a nearby size, or an untinted one
     // where a tinted one is due. The same frame drawn a few times more replaces them.
     bool Unsettled() const { return unsettled_; }
+    // Whether the frame being drawn has used a stand-in so far.
+    bool StandInsThisFrame() const { return standIns_; }
 
     std::size_t TextureCount() const { return textures_.size(); }
     // How many rasters were made so far, for tests of the cache.

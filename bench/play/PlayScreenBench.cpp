@@ -24,6 +24,7 @@ void PlayScreenFrame(benchmark::State& state, Difficulty diff, std::int32_t leve
     bench::DrawAllButOnePath(game.Engine(), [&] { game.Frame(); });
     game.Advance(1.0);
     for (auto _ : state) {
+        game.Engine().Redraw();  // a still picture would not be drawn again
         game.Frame();
     }
     state.counters["paths"] = static_cast<double>(Game::Paths.size());

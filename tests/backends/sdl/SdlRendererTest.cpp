@@ -244,15 +244,29 @@ TEST(SdlRendererMissing, ASpriteWithoutAFileIsSkippedAndSaidOnce) {
 // A renderer on a picture of 450 × 800 pixels, one pixel a unit, fed lists by hand.
 class SdlRendererLists : public ::testing::Test {
   protected:
-    static ui::DrawList ListOf(const std::string& sprite, engine::Vec2 center, engine::Vec2 size) {
+    static ui::DrawItem Item(const std::string& sprite, engine::Vec2 center, engine::Vec2 size,
+                             engine::Color color = {1, 1, 1, 1}) {
         ui::SpriteItem item;
         item.sprite = sprite;
         item.center = center;
         item.size = size;
+        item.color = color;
         const engine::Vec2 half = size * 0.5f;
         item.corners = {center + engine::Vec2{-half.x, half.y}, center + half,
                         center + engine::Vec2{half.x, -half.y}, center - half};
-        return {450, 800, {{item, 0, nullptr}}};
+        return {item, 0, nullptr};
+    }
+    static ui::DrawList ListOf(const std::string& sprite, engine::Vec2 center, engine::Vec2 size) {
+        return {450, 800, {Item(sprite, center, size)}};
+    }
+    std::vector<Rgb> Pixels() const {
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < 800; y += 3) {
+            for (int x = 0; x < 450; x += 3) {
+                pixels.push_back(picture_.PixelAt(x, y));
+            }
+        }
+        return pixels;
     }
 
     SdlLibraries libraries_{0};
@@ -316,5 +330,35 @@ TEST_F(SdlRendererLists, ALargeImageOfOneColourIsStretchedFromASmallRaster) {
         EXPECT_EQ(picture_.PixelAt(x, y), kRed) << x << "," << y;
     }
 }
+TEST_F(SdlRendererLists, LargeTranslucentShapesAtTheBackGiveTheSamePixelsFromTheirTexture) {
+    const std::vector<ui::DrawItem> rings = {
+        Item("disc", {0, 60}, {1000, 1000}, {0.13f, 0.16f, 0.24f, 0.4f}),
+        Item("disc", {0, 60}, {720, 720}, {0.13f, 0.16f, 0.24f, 0.6f}),
+        Item("white", {0, 0}, {460, 460}, {0.17f, 0.21f, 0.32f, 0.8f}),
+    };
+    const ui::DrawItem mark = Item("red", {0, 100}, {50, 50});
+    // An invisible item in front keeps the same shapes from being made a backdrop.
+    ui::DrawList direct{450, 800, {Item("red", {0, 0}, {10, 10}, {1, 1, 1, 0})}};
+    ui::DrawList backed{450, 800, {}};
+    for (const ui::DrawItem& ring : rings) {
+        direct.items.push_back(ring);
+        backed.items.push_back(ring);
+    }
+    direct.items.push_back(mark);
+    backed.items.push_back(mark);
+    renderer_.SetClearColor({0.08f, 0.1f, 0.16f, 1});
+    renderer_.Draw(direct);
+    for (int i = 0; i < 30 && renderer_.Unsettled(); ++i) {  // every raster and tint final
+        renderer_.Draw(direct);
+    }
+    ASSERT_FALSE(renderer_.Unsettled());
+    const std::vector<Rgb> expected = Pixels();
+    for (int i = 0; i < 3; ++i) {
+        renderer_.Draw(backed);
+        EXPECT_EQ(Pixels(), expected) << "draw " << i;
+    }
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 300), kRed));
+}
+
 }  // namespace
 }  // namespace corvela::backends
