@@ -20,6 +20,7 @@
 #include "WindowRig.h"
 #include "model/Difficulty.h"
 #include "platform/ui/AlphaTween.h"
+#include "platform/ui/DrawListBuilder.h"
 #include "play/Game.h"
 
 namespace {
@@ -99,15 +100,12 @@ double Median(std::vector<double> values) {
 }
 
 // From nothing (SDL not started) to the play screen's first frame drawn, against a bare SDL
-// program doing the same steps.
+// program doing the same steps: the rasters and texts of what that frame shows.
 void BM_FirstFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    std::vector<double> bare;
-    for (int i = 0; i < 5; ++i) {
-        bare.push_back(bench::BareSdlFirstFrame(width, height) * 1000);
-    }
     std::vector<double> game;
+    bench::FrameSteps steps;
     for (auto _ : state) {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
@@ -118,8 +116,15 @@ void BM_FirstFrame(benchmark::State& state) {
         game.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         state.SetIterationTime(game.back() / 1000);
         state.PauseTiming();
+        steps = bench::StepsOf(
+            ui::BuildDrawList(shot->Engine().GetWorld(), shot->Engine().CurrentView()), width,
+            height, bench::BenchFiles().assets / "sprites");
         shot.reset();
         state.ResumeTiming();
+    }
+    std::vector<double> bare;
+    for (int i = 0; i < 5; ++i) {
+        bare.push_back(bench::BareSdlFirstFrame(width, height, steps) * 1000);
     }
     state.counters["game_ms"] = Median(game);
     state.counters["bare_sdl_ms"] = Median(bare);
