@@ -41,6 +41,13 @@ void ScreenshotGame::Advance(double seconds) {
     }
 }
 
+void ScreenshotGame::Frame() {
+    engine::Engine& engine = game_.Engine();
+    engine.Tick(kFrame);
+    while (engine.SecondsToNextFrame() > 0 && engine.PrepareAhead()) {
+    }
+}
+
 bool ScreenshotGame::Save(const std::filesystem::path& file, std::string& error) const {
     return target_.SavePng(file, error);
 }
