@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "BareSdlFrame.h"
-#include "BenchFiles.h"
+#include "DesktopBenchFiles.h"
 #include "PlayDriver.h"
 #include "ScreenshotGame.h"
 #include "WindowRig.h"
@@ -40,7 +40,7 @@ class Rig {
         std::string label = std::to_string(width) + "x" + std::to_string(height);
         if (output == kHeadless) {
             headless_ = std::make_unique<desktop::ScreenshotGame>(
-                desktop::ScreenSize{width, height}, bench::BenchFiles(), scene);
+                desktop::ScreenSize{width, height}, bench::DesktopBenchFiles(), scene);
             label += " headless";
         } else {
             try {
@@ -111,14 +111,14 @@ void BM_FirstFrame(benchmark::State& state) {
         Game::Level = 1;
         const auto start = std::chrono::steady_clock::now();
         auto shot = std::make_unique<desktop::ScreenshotGame>(desktop::ScreenSize{width, height},
-                                                              bench::BenchFiles(), "game");
+                                                              bench::DesktopBenchFiles(), "game");
         shot->Frame();
         game.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         state.SetIterationTime(game.back() / 1000);
         state.PauseTiming();
         steps = bench::StepsOf(
             ui::BuildDrawList(shot->Engine().GetWorld(), shot->Engine().CurrentView()), width,
-            height, bench::BenchFiles().assets / "sprites");
+            height, bench::DesktopBenchFiles().assets / "sprites");
         shot.reset();
         state.ResumeTiming();
     }

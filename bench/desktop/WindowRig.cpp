@@ -40,14 +40,15 @@ double CpuSeconds() {
 }  // namespace
 
 WindowRig::WindowRig(int width, int height, bool softwareRenderer, const std::string& scene)
-    : settings_(LoadGameSettings(backends::FolderResources(BenchFiles().assets), log_)),
+    : settings_(LoadGameSettings(backends::FolderResources(DesktopBenchFiles().assets), log_)),
       libraries_(WindowedSubsystems()),
       window_(WindowOf(width, height, softwareRenderer)),
       host_(log_, "en", window_.PixelSize().x, window_.PixelSize().y),
-      renderer_(window_.Renderer(), {BenchFiles().assets / "sprites", BenchFiles().font}, log_),
+      renderer_(window_.Renderer(),
+                {DesktopBenchFiles().assets / "sprites", DesktopBenchFiles().font}, log_),
       phone_(log_, host_, std::nullopt, settings_.storePageUrl),
-      game_({BenchFiles().assets, host_, renderer_, log_, preferences_, gamesStore_, audio_,
-             nullptr, phone_, settings_}) {
+      game_({DesktopBenchFiles().assets, host_, renderer_, log_, preferences_, gamesStore_, audio_,
+             nullptr, phone_, calendar_, settings_, desktop::BackgroundMode::WorkerThread}) {
     renderer_.SetClearColor(desktop::kBackground);
     game_.Start(scene);
 }

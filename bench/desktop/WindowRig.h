@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "BenchFiles.h"
+#include "DesktopBenchFiles.h"
 #include "DesktopFiles.h"
 #include "GameAssembly.h"
 #include "fake/MemoryPreferences.h"
 #include "fake/SilentAudio.h"
 #include "log/StderrFileLog.h"
+#include "sdl/DesktopCalendar.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlPhone.h"
@@ -43,6 +44,7 @@ class WindowRig {
     backends::SdlRenderer renderer_;
     backends::SilentAudio audio_;
     backends::SdlPhone phone_;
+    backends::DesktopCalendar calendar_;
     desktop::GameAssembly game_;
 };
 

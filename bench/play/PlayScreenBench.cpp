@@ -3,7 +3,7 @@
 // of a level (scene, field, candidates and the start of the search).
 #include <benchmark/benchmark.h>
 
-#include "BenchFiles.h"
+#include "DesktopBenchFiles.h"
 #include "PlayDriver.h"
 #include "ScreenshotGame.h"
 #include "model/Difficulty.h"
@@ -18,8 +18,8 @@ void PlayScreenFrame(benchmark::State& state, Difficulty diff, std::int32_t leve
     Game::Diff = diff;
     Game::Level = level;
     desktop::ScreenshotGame game(
-        {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, bench::BenchFiles(),
-        "game");
+        {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
+        bench::DesktopBenchFiles(), "game");
     game.Advance(1.0);  // the fade-in is over
     bench::DrawAllButOnePath(game.Engine(), [&] { game.Frame(); });
     game.Advance(1.0);
@@ -33,7 +33,7 @@ void PlayScreenFrame(benchmark::State& state, Difficulty diff, std::int32_t leve
 void OpenLevel(benchmark::State& state) {
     Game::Diff = Difficulty::Greedy8;
     Game::Level = 50;
-    desktop::ScreenshotGame game({1080, 1920}, bench::BenchFiles(), "game");
+    desktop::ScreenshotGame game({1080, 1920}, bench::DesktopBenchFiles(), "game");
     game.Advance(0.1);
     for (auto _ : state) {
         game.Engine().LoadScene("game");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "BenchFiles.h"
+#include "DesktopBenchFiles.h"
 #include "ScreenshotGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
@@ -57,7 +57,7 @@ void AddField(engine::Engine& engine) {
 void Frames(benchmark::State& state, bool withField) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    desktop::ScreenshotGame game({width, height}, bench::BenchFiles(), "splash");
+    desktop::ScreenshotGame game({width, height}, bench::DesktopBenchFiles(), "splash");
     if (withField) {
         AddField(game.Engine());
     }

@@ -15,7 +15,7 @@ std::vector<Point> Cells(const Path& path) {
 }
 
 std::vector<std::vector<Point>> FirstSolution() {
-    if (!Game::Search || !Game::Search->WaitUntilFinished(std::chrono::seconds(10))) {
+    if (!Game::Analysis || !Game::Analysis->WaitUntilFinished(std::chrono::seconds(10))) {
         return {};
     }
     const auto solutions = Game::Solutions->Snapshot();

@@ -5,6 +5,8 @@
 
 #include "platform/Advertising.h"
 #include "platform/Audio.h"
+#include "platform/BackgroundWork.h"
+#include "platform/Calendar.h"
 #include "platform/GameServices.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
@@ -24,6 +26,8 @@ struct PlatformServices {
     Advertising* advertising = nullptr;
     HttpClient* http = nullptr;
     PhonePlatform* phone = nullptr;
+    BackgroundWork* background = nullptr;
+    Calendar* calendar = nullptr;
 };
 
 inline PlatformServices& InstalledServices() {
@@ -65,6 +69,12 @@ inline HttpClient& Http() {
 }
 inline PhonePlatform& Phone() {
     return detail::Require(InstalledServices().phone, "phone platform");
+}
+inline Calendar& Dates() {
+    return detail::Require(InstalledServices().calendar, "calendar");
+}
+inline BackgroundWork& Background() {
+    return detail::Require(InstalledServices().background, "background work");
 }
 
 }  // namespace corvela::platform

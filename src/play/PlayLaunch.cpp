@@ -1,25 +1,17 @@
 #include "play/PlayLaunch.h"
 
-#include <charconv>
 #include <optional>
 
 #include "model/Difficulty.h"
+#include "model/WholeNumber.h"
 #include "play/Game.h"
 #include "play/Progress.h"
+#include "screens/Levels.h"
+#include "screens/ScreenFrame.h"
 
 namespace corvela {
 
 namespace {
-
-std::optional<std::int32_t> ReadNumber(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), end, value);
-    if (problem != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::string KnownDifficulties() {
     std::string names;
@@ -31,6 +23,21 @@ std::string KnownDifficulties() {
 }
 
 }  // namespace
+
+std::variant<ShippedLevel, std::string> ReadShippedLevel(const std::string& diffName,
+                                                         const std::string& levelText) {
+    const std::optional<Difficulty> diff = DifficultyFromName(diffName);
+    if (!diff) {
+        return "unknown difficulty '" + diffName + "'; one of " + KnownDifficulties();
+    }
+    const std::optional<std::int32_t> level = ReadWholeNumber(levelText);
+    const std::int32_t count = GetLevelCount(*diff);
+    if (!level || *level < 1 || *level > count) {
+        return "level '" + levelText + "' of " + diffName +
+               " does not exist; its levels are 1 to " + std::to_string(count);
+    }
+    return ShippedLevel{*diff, *level};
+}
 
 PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
     PlayLaunch launch;
@@ -49,17 +56,12 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
                 return fail(
                     "--level needs a difficulty and a level number, e.g. --level Bridges6 12");
             }
-            diff = DifficultyFromName(args[i + 1]);
-            if (!diff) {
-                return fail("unknown difficulty '" + args[i + 1] + "'; one of " +
-                            KnownDifficulties());
+            auto shipped = ReadShippedLevel(args[i + 1], args[i + 2]);
+            if (auto* problem = std::get_if<std::string>(&shipped)) {
+                return fail(std::move(*problem));
             }
-            level = ReadNumber(args[i + 2]);
-            const std::int32_t count = GetLevelCount(*diff);
-            if (!level || *level < 1 || *level > count) {
-                return fail("level '" + args[i + 2] + "' of " + args[i + 1] +
-                            " does not exist; its levels are 1 to " + std::to_string(count));
-            }
+            diff = std::get<ShippedLevel>(shipped).diff;
+            level = std::get<ShippedLevel>(shipped).level;
             i += 2;
         } else if (arg == "--level-file") {
             if (i + 1 >= args.size()) {
@@ -78,30 +80,36 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
     if (file && level) {
         return fail("--level and --level-file cannot be used together");
     }
-    if (fileDiff && !file) {
-        return fail("--diff goes with --level-file");
+    if (fileDiff && level) {
+        return fail("--level names its own difficulty; --diff goes with --level-file or alone");
     }
-    if (file) {
-        if (!fileDiff) {
-            return fail("--level-file needs --diff NAME: the level's pack and field size");
-        }
+    if (file && !fileDiff) {
+        return fail("--level-file needs --diff NAME: the level's pack and field size");
+    }
+    if (fileDiff) {
         diff = DifficultyFromName(*fileDiff);
         if (!diff) {
             return fail("unknown difficulty '" + *fileDiff + "'; one of " + KnownDifficulties());
         }
+    }
+    if (file) {
         Game::Diff = *diff;
         Game::Level = 1;
         Game::LevelFile = *file;
         launch.levelFile = true;
+        launch.scene = std::string(scenes::kGame);
     } else if (level) {
         Game::Diff = *diff;
         Game::Level = *level;
         Game::LevelFile.reset();
+        launch.scene = std::string(scenes::kGame);
     } else {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
         Game::LevelFile.reset();
     }
+    // The level selection shows the difficulty played, or the one --diff names.
+    Levels::Diff = diff.value_or(Difficulty::Classic5);
     return launch;
 }
 
@@ -109,7 +117,8 @@ std::string PlayOptionsHelp() {
     return "  --level NAME N           play level N of a difficulty (Classic5 ... Greedy8)\n"
            "  --level-file PATH --diff NAME\n"
            "                           play any level file as a level of that difficulty;\n"
-           "                           progress is not kept\n";
+           "                           progress is not kept\n"
+           "  --diff NAME              alone: the level selection (--scene levels) shows NAME\n";
 }
 
 }  // namespace corvela

@@ -29,6 +29,7 @@ class ServicesTemplateTest : public ServicesTest {
 TEST_F(ServicesTemplateTest, TheShippedTemplatesLoad) {
     EXPECT_EQ(Engine().CheckTemplate("services"), "");
     EXPECT_EQ(Engine().CheckTemplate("games_screen"), "");
+    EXPECT_EQ(Engine().CheckTemplate("hint_panel"), "");
 }
 
 TEST_F(ServicesTemplateTest, ThePersistentObjectsStartAndAreKeptOnce) {
@@ -46,7 +47,7 @@ TEST_F(ServicesTemplateTest, ThePersistentObjectsStartAndAreKeptOnce) {
         EXPECT_EQ(LiveObjectsNamed(name), 1) << name;
     }
     EXPECT_EQ(Engine().Find("Services"), first);
-    EXPECT_EQ(SoundObjects::soundGO, Engine().Find("Sound"));
+    EXPECT_EQ(Menu::soundGO, Engine().Find("Sound"));
     EXPECT_EQ(audio.Music().Played().size(), 1u) << "the copy did not start the music again";
 }
 

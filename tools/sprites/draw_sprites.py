@@ -232,6 +232,8 @@ def stroke_style(colour=GLYPH, width=9):
 def icons():
     sprite("btn_back", 70, 70, badge(70, [
         path("M58 50 H34 M46 36 L32 50 L46 64", **stroke_style(width=10))]))
+    sprite("btn_close", 70, 70, badge(70, [
+        path("M34 34 L66 66 M66 34 L34 66", **stroke_style(width=10))]))
     sprite("btn_restart", 70, 70, badge(70, [
         path("M68 36 A22 22 0 1 0 72 56", **stroke_style(width=9)),
         polygon([(60, 22), (76, 36), (56, 42)], fill=GLYPH, stroke=GLYPH, stroke_width=4,
@@ -478,6 +480,25 @@ def logo():
                         48, 0, 252, 0)])
 
 
+def menu_sprites():
+    """The menu's own: the policy link badge, the lamps of the daily pop-up, the toast."""
+    sprite("btn_policy", 80, 80, badge(80, [
+        path("M50 20 L74 30 V50 Q74 70 50 80 Q26 70 26 50 V30 Z", fill=GLYPH),
+        path("M39 50 L47 58 L62 42", **stroke_style(P.SURFACE_HIGH, 7))]))
+    sprite("day_lamp", 60, 60, [
+        shadow_circle(30, 29, 24, drop=3),
+        circle(30, 29, 24, fill=P.SURFACE_HIGH, stroke=P.OUTLINE, stroke_width=2),
+        circle(30, 29, 14, fill=P.ACCENT),
+        circle(25, 24, 4, fill=WHITE, opacity=0.45)])
+    sprite("day_lamp_off", 60, 60, [
+        shadow_circle(30, 29, 24, drop=3),
+        circle(30, 29, 24, fill=P.SURFACE_HIGH, stroke=P.OUTLINE, stroke_width=2),
+        circle(30, 29, 14, fill=P.SURFACE, stroke=P.OUTLINE, stroke_width=2)])
+    sprite("toast", 400, 64, [
+        shadow_rect(4, 4, 392, 54, 27, drop=4, opacity=0.45),
+        rect(4, 2, 392, 54, 27, fill=P.SURFACE_HIGH, stroke=P.OUTLINE, stroke_width=2)])
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else here.parents[1] / "assets/sprites"
@@ -491,6 +512,7 @@ def main():
     cameras()
     pack_pictures()
     logo()
+    menu_sprites()
     out.mkdir(parents=True, exist_ok=True)
     for name, text in sorted(SPRITES.items()):
         (out / f"{name}.svg").write_text(text, encoding="utf-8")

@@ -22,6 +22,7 @@ struct FieldInfo {
     std::string name;
     std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
     std::function<void(Component&, const CopyMap&)> remap;  // empty for plain values
+    bool required = false;  // a file that names the type must give it
 };
 
 using ComponentCopier = std::unique_ptr<Component> (*)(const Component&);

@@ -50,6 +50,8 @@ void Engine::ApplyPendingScene() {
     }
     const std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
+    // Also when the load fails: the scene stays, and must not stay deaf.
+    inputIgnored_ = false;
     const std::string path = ScenePath(name);
     std::optional<std::string> text = hooks_.resources.ReadText(path);
     SceneLoader::Result loaded;
@@ -194,8 +196,13 @@ void Engine::Tick(double seconds) {
     Present(ui::BuildDrawList(world_, CurrentView()));
 }
 
+void Engine::IgnoreInputUntilNextScene() {
+    touch_->Cancel();
+    inputIgnored_ = true;
+}
+
 void Engine::Touch(const TouchEvent& touch) {
-    if (inBackground_) {
+    if (inBackground_ || inputIgnored_) {
         return;
     }
     eventsWaiting_ = true;
@@ -203,7 +210,7 @@ void Engine::Touch(const TouchEvent& touch) {
 }
 
 void Engine::Back() {
-    if (!inBackground_) {
+    if (!inBackground_ && !inputIgnored_) {
         eventsWaiting_ = true;
         world_.BackKey();
     }

@@ -89,6 +89,11 @@ class Engine final : public HostEvents {
     HostInfo& Host() const { return hooks_.host; }
     platform::Log& GetLog() const { return hooks_.log; }
 
+    // The scene is being left (its fade-out has begun, or the next scene is asked for):
+    // touches and the back key are ignored until a scene load is tried. A touch under way
+    // ends as a release first.
+    void IgnoreInputUntilNextScene();
+
     void Tick(double seconds) override;
     void Touch(const TouchEvent& touch) override;
     void SetInBackground(bool inBackground) override;
@@ -131,6 +136,7 @@ class Engine final : public HostEvents {
     ui::DrawList shown_;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
+    bool inputIgnored_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     std::function<void()> wake_;

@@ -225,6 +225,40 @@ TEST(SqlitePreferencesFile, ASecondProcessGetsAClearErrorAndTheStoreStaysIntact)
     EXPECT_THAT(log.Lines(), ::testing::IsEmpty());
 }
 
+// A full disk: the value the game shows is kept and written as soon as the file takes it,
+// however often the game sets it again in the meantime.
+TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
+    for (const CommitMode mode : {CommitMode::EachWrite, CommitMode::OnFlush}) {
+        SCOPED_TRACE(mode == CommitMode::EachWrite ? "each write" : "on flush");
+        ScratchDirectory dir;
+        const auto file = dir / "preferences.db";
+        const std::string big(100'000, 'x');
+        RecordingLog log;
+        {
+            SqlitePreferences prefs(file, log, {.commit = mode});
+            prefs.SetInt("Stored", 1);
+            prefs.Flush();
+            prefs.LimitPages(0);
+            prefs.SetString("Big", big);
+            prefs.Flush();
+            EXPECT_EQ(prefs.GetString("Big"), big);
+            EXPECT_GT(prefs.PendingWrites(), 0u);
+            prefs.SetString("Big", big);  // the same value again is not taken as stored
+            prefs.Flush();
+            EXPECT_GT(prefs.PendingWrites(), 0u);
+            EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("could not store")));
+            prefs.LimitPages(std::nullopt);
+            prefs.SetInt("Stored", 2);
+            prefs.Flush();
+            EXPECT_EQ(prefs.PendingWrites(), 0u);
+        }
+        SqlitePreferences reopened(file, log);
+        EXPECT_EQ(reopened.GetString("Big"), big);
+        EXPECT_EQ(reopened.GetInt("Stored"), 2);
+        EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("nothing was lost")));
+    }
+}
+
 TEST(SqlitePreferencesFile, ValuesNeitherIntegerNorTextAreSkippedAndHugeIntegersClamped) {
     ScratchDirectory dir;
     const auto file = dir / "preferences.db";
