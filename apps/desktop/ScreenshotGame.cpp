@@ -48,6 +48,13 @@ void ScreenshotGame::Advance(double seconds) {
     }
 }
 
+void ScreenshotGame::Frame() {
+    engine::Engine& engine = game_.Engine();
+    engine.Tick(kFrame);
+    while (engine.SecondsToNextFrame() > 0 && engine.PrepareAhead()) {
+    }
+}
+
 std::map<std::string, std::variant<int, std::string>> ScreenshotGame::StoredPreferences() const {
     return memoryStore_ ? memoryStore_->Entries() : folderStore_->Entries();
 }

@@ -44,7 +44,8 @@ class ScreenshotGame {
 
     // Frames of kFrame until `seconds` of engine time have passed.
     void Advance(double seconds);
-    void Frame() { game_.Engine().Tick(kFrame); }
+    // One frame, then what the desktop's loop does before it sleeps: rasters made ahead.
+    void Frame();
 
     // Writes the last frame; false with the reason in `error` when it cannot.
     bool Save(const std::filesystem::path& file, std::string& error) const;

@@ -34,6 +34,7 @@ class HeadlessBackend {
     RecordingLog& Log() { return log_; }
     const ui::DrawList& LastDrawList() const { return renderer_.Last(); }
     const RecordingRenderer& Renderer() const { return renderer_; }
+    RecordingRenderer& Renderer() { return renderer_; }
 
     // Runs frames of `frame` seconds until `seconds` have passed; the last frame is shorter
     // when `frame` does not divide `seconds`.

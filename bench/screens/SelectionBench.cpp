@@ -46,6 +46,7 @@ void SceneFrame(benchmark::State& state, const char* scene, Difficulty diff) {
     game.Engine().LoadScene(scene);
     game.Advance(1.0);  // the fade-in is over
     for (auto _ : state) {
+        game.Engine().Redraw();  // a still picture would not be drawn again
         game.Frame();
     }
 }

@@ -2,7 +2,6 @@
 // tick and the drawing, without a window to present to.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "DesktopBenchFiles.h"
@@ -64,6 +63,7 @@ void Frames(benchmark::State& state, bool withField) {
     }
     game.Advance(1);  // past the start, every raster made
     for (auto _ : state) {
+        game.Engine().Redraw();  // a still picture would not be drawn again
         game.Frame();
     }
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height));

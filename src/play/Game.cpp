@@ -142,6 +142,15 @@ void Game::FixedUpdate() {
     }
 }
 
+bool Game::WantsFrames() const {
+    if (hintBtnTweened) {
+        return false;
+    }
+    // Running first: an analysis that has finished has published every solution it found.
+    const bool searching = Analysis && !Analysis->Finished();
+    return searching || Solutions->Count() > 0;
+}
+
 void Game::StartTutorial() {
     SetShown(hintBtn, false);
     SetShown(FogPanel, true);

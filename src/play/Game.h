@@ -122,6 +122,8 @@ class Game : public HintPanelScreen {
 
     void Start() override;
     void FixedUpdate() override;
+    // Only while the hint button waits for the search's first solution.
+    bool WantsFrames() const override;
     void OnBackKey() override { OnBack(); }
 
     // Screen lifecycle and navigation.

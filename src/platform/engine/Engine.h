@@ -21,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/View.h"
 #include "platform/engine/World.h"
+#include "platform/ui/DrawList.h"
 
 namespace corvela::ui {
 class TouchRouter;
@@ -102,12 +103,23 @@ class Engine final : public HostEvents {
     // over the game (an advert's screen) takes it, as the front window of a phone would.
     // Null gives it back to the scene.
     void SetBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
+    double SecondsToNextFrame() override;
+    void PassIdleTime(double seconds) override;
+    bool FrameDrawn() const override { return drawn_; }
+    void Redraw() override { redraw_ = true; }
+    void SetWakeUp(std::function<void()> wake) override;
+    bool PrepareAhead() override {
+        return hooks_.renderer != nullptr && hooks_.renderer->PrepareAhead();
+    }
 
     std::uint64_t NextSerial() { return ++serial_; }
 
   private:
     void ApplyPendingScene();
     void RemoveDestroyed();
+    bool PostsWaiting();
+    // Draws the list unless the output already shows it.
+    void Present(ui::DrawList list);
 
     EngineHooks hooks_;
     ComponentRegistry registry_;
@@ -122,9 +134,17 @@ class Engine final : public HostEvents {
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
     std::function<void()> backHandler_;
+    // Input or a host's request arrived since the last frame.
+    bool eventsWaiting_ = false;
+    bool redraw_ = true;
+    bool drawn_ = false;
+    ui::DrawList shown_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
     bool inputIgnored_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wake_;
 };
 
 }  // namespace corvela::engine
