@@ -2,13 +2,20 @@
 # Sets up a fresh Debian 12 machine and runs the whole test suite:
 # a Release build, then AddressSanitizer+UBSan and ThreadSanitizer builds, then the
 # fuzz targets built with clang, each run for a few seconds.
+# With --ci the g++ builds fail on any compiler warning (the ci-* presets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+prefix=""
+if [[ "${1:-}" == "--ci" ]]; then
+  prefix="ci-"
+fi
 
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
-for preset in release asan tsan fuzz; do
+# The fuzz targets are built with clang, whose warnings differ from g++'s: no ci- variant.
+for preset in "${prefix}release" "${prefix}asan" "${prefix}tsan" fuzz; do
   echo "=== ${preset} ==="
   cmake --preset "${preset}" >/dev/null
   cmake --build --preset "${preset}" -j "${jobs}"

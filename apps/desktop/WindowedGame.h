@@ -8,6 +8,7 @@
 #include "GameAssembly.h"
 #include "http/CurlHttpClient.h"
 #include "log/StderrFileLog.h"
+#include "sdl/DesktopCalendar.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlLibraries.h"
@@ -41,6 +42,7 @@ class WindowedGame {
     backends::SdlAudio audio_;
     std::optional<backends::CurlHttpClient> http_;
     backends::SdlPhone phone_;
+    backends::DesktopCalendar calendar_;
     GameAssembly game_;
 };
 

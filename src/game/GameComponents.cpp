@@ -2,6 +2,10 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "play/PlayComponents.h"
+#include "screens/Levels.h"
+#include "screens/Lvl.h"
+#include "screens/Map.h"
+#include "screens/Menu.h"
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
 
@@ -9,6 +13,10 @@ namespace corvela {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Splash::Register(registry);
+    Menu::Register(registry);
+    Map::Register(registry);
+    Levels::Register(registry);
+    Lvl::Register(registry);
     RegisterServiceComponents(registry);
     RegisterPlayComponents(registry);
 }

@@ -310,8 +310,37 @@ void Cell::UpdateParts(std::int32_t inpUsed) {
             break;
         }
         default:
-            break;
+            return;  // nothing changes
     }
+    InkForDisc();
+}
+
+void Cell::InkForDisc() {
+    std::vector<const ui::Sprite*> shown;
+    if (IsShown(circle)) {
+        shown = {circle};
+    } else if (IsShown(half1)) {
+        shown = {half1->p1, half1->p2};
+    } else if (IsShown(half2)) {
+        shown = {half2->p1, half2->p2, half2->p3};
+    } else if (IsShown(half3)) {
+        shown = {half3->p1, half3->p2, half3->p3, half3->p4};
+    }
+    // The mark and the count sit across the sectors: they read on their mean colour.
+    engine::Color mean{0, 0, 0, 1};
+    for (const ui::Sprite* part : shown) {
+        mean.r += part->GetColor().r / static_cast<float>(shown.size());
+        mean.g += part->GetColor().g / static_cast<float>(shown.size());
+        mean.b += part->GetColor().b / static_cast<float>(shown.size());
+    }
+    if (!shown.empty()) {
+        SetInk(InkOn(mean));
+    }
+}
+
+void Cell::SetInk(const engine::Color& ink) {
+    Lbl->SetColor(ink);
+    xSprite->SetColor(ink);
 }
 
 void Cell::ColorPart(const Path& pth, std::int32_t angle) {
@@ -390,9 +419,7 @@ void Cell::SetPathLook(std::int32_t colorIndex) {
 
 void Cell::TintCircle(const engine::Color& color) {
     circle->SetColor(color);
-    const engine::Color ink = InkOn(color);
-    Lbl->SetColor(ink);
-    xSprite->SetColor(ink);
+    SetInk(InkOn(color));
 }
 
 void Cell::Register(engine::ComponentRegistry& registry) {

@@ -1,17 +1,17 @@
 #include "play/Game.h"
 
 #include "platform/PlatformServices.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/AlphaTween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
-#include "play/NavigationState.h"
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "play/TextWrap.h"
+#include "screens/Levels.h"
+#include "screens/Menu.h"
+#include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
 
@@ -34,15 +34,13 @@ void SetShown(engine::GameObject* object, bool shown) {
     }
 }
 
-ui::AlphaTween* FadeOf(engine::GameObject* panel) {
-    return panel != nullptr ? panel->GetComponent<ui::AlphaTween>() : nullptr;
-}
-
 }  // namespace
 
 Game::~Game() {
     if (instance == this) {
         instance = nullptr;
+        // A hint playback ends with its scene; the next screen must not start locked.
+        uiLocked = false;
         AbandonSearch();
         // The cells go with the scene.
         GameField.clear();
@@ -52,34 +50,47 @@ Game::~Game() {
 }
 
 void Game::Start() {
+    // 1. The camera for the screen's shape.
     SetResolution();
+    // 2. This is the play screen now; it fades in.
     instance = this;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayForward();
-    }
+    FadeIn(MainPanel);
+    // 3. Fresh play state: no trail, no paths, no search of an earlier level.
     ResetPlayState();
-    NavigationState::played = true;
+    // 4. The main menu learns that a level was played in this run.
+    Menu::played = true;
+    // 5. The hint count, and no moves yet.
     UpdateHintsCount();
     MoveCount = 0;
+    // 6. The pack's rules and the field's size.
     IsGreedyMode = IsGreedy(Diff);
     FieldSize = GetFieldSize();
+    // 7. The header.
     SetText(sizeLabel, std::to_string(FieldSize) + "x" + std::to_string(FieldSize));
     SetText(levelLabel, std::to_string(Level));
+    // 8. The field from the level file, a saved game of this level restored into it, then
+    // the candidate paths and the search.
     CreateField();
     const bool levelRead = FillField();
     if (levelRead) {
         FillPathOptions();
     }
+    // 9. The counters, which now include a restored game.
     UpdatePathCount();
     UpdateMoveCount();
+    // 10. The tutorial's first step (the overlay depth counter starts in ResetPlayState,
+    // before a restored game marks pieces).
     tutStep = 1;
+    // 11. The texts of the current language.
     SetTexts();
-    // The tutorial belongs to the game's first level, not to a designer's file.
+    // 12. The tutorial, on the game's first level only, not on a designer's file.
     if (levelRead && !LevelFile && Level == 1 && Diff == Difficulty::Classic5) {
         StartTutorial();
     }
+    // 13. The field's scale, and whether a rewarded video is ready.
     SetFieldScale();
     Admob::UpdateVideoReadySprite();
+    // 14. The start sound.
     PlayEffect(&Sound::PlayStart);
 }
 
@@ -98,16 +109,10 @@ void Game::ResetPlayState() {
 }
 
 void Game::SetResolution() {
-    const engine::HostInfo& host = GetEngine().Host();
-    if (host.ScreenWidth() <= 0 ||
-        static_cast<double>(host.ScreenHeight()) / host.ScreenWidth() < 2.0) {
-        return;
-    }
-    if (engine::GameObject* object = GetEngine().Find(engine::Camera::kObjectName)) {
-        if (auto* camera = object->GetComponent<engine::Camera>()) {
-            camera->SetOrthographicSize(1.15f);
-        }
-    }
+    SetTallScreenCamera(GetEngine());
+    // Between 16:9 and 2:1, and beyond 2.04:1, the size above would cut the buttons and the
+    // field at the sides.
+    FitCameraToLayoutWidth(GetEngine());
 }
 
 void Game::SetTexts() {
@@ -135,6 +140,15 @@ void Game::FixedUpdate() {
             slide->SetEnabled(true);
         }
     }
+}
+
+bool Game::WantsFrames() const {
+    if (hintBtnTweened) {
+        return false;
+    }
+    // Running first: an analysis that has finished has published every solution it found.
+    const bool searching = Analysis && !Analysis->Finished();
+    return searching || Solutions->Count() > 0;
 }
 
 void Game::StartTutorial() {
@@ -193,9 +207,7 @@ void Game::OnBack() {
     }
     PlayEffect(&Sound::PlayButton);
     back = true;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayReverse();
-    } else {
+    if (!FadeOut(MainPanel)) {
         OnAlphaFinished();
     }
 }
@@ -205,10 +217,10 @@ void Game::OnAlphaFinished() {
         return;
     }
     if (!platform::Prefs().HasKey("Tutorialed")) {
-        LoadSceneAndLeave("menu");
+        LoadSceneAndLeave(scenes::kMenu);
     } else {
-        NavigationState::levelsDiff = Diff;
-        LoadSceneAndLeave("levels");
+        Levels::Diff = Diff;
+        LoadSceneAndLeave(scenes::kLevels);
     }
 }
 
@@ -219,16 +231,16 @@ void Game::OnRestart() {
     if (OwnsSavedGame()) {
         platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
     }
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::OnNext() {
-    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? "map" : "game");
+    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? scenes::kMap : scenes::kGame);
 }
 
 void Game::OnPlayAgain() {
     --Level;
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::TestNext() {
@@ -236,9 +248,10 @@ void Game::TestNext() {
     OnNext();
 }
 
-void Game::LoadSceneAndLeave(const std::string& scene) {
+void Game::LoadSceneAndLeave(std::string_view scene) {
+    GetEngine().IgnoreInputUntilNextScene();
     AbandonSearch();
-    GetEngine().LoadScene(scene);
+    GetEngine().LoadScene(std::string(scene));
 }
 
 void Game::AbandonSearch() {
@@ -311,6 +324,7 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("Colors", &Game::Colors)
         .Member("bgColor", &Game::bgColor);
     registry.Handler("Game.OnBack", &Game::OnBack);
+    registry.Handler("Game.OnHintMode", &Game::OnHintMode);
     registry.Handler("Game.OnAlphaFinished", &Game::OnAlphaFinished);
     registry.Handler("Game.OnRestart", &Game::OnRestart);
     registry.Handler("Game.OnNext", &Game::OnNext);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CandidatePaths.h"
@@ -121,6 +122,8 @@ class Game : public HintPanelScreen {
 
     void Start() override;
     void FixedUpdate() override;
+    // Only while the hint button waits for the search's first solution.
+    bool WantsFrames() const override;
     void OnBackKey() override { OnBack(); }
 
     // Screen lifecycle and navigation.
@@ -155,6 +158,10 @@ class Game : public HintPanelScreen {
     void UpdatePathCount();
     void UpdateMoveCount();
 
+    // Hints: one correct path drawn cell by cell from the best-fitting solution.
+    void OnHintMode();
+    engine::Routine ShowPath();
+
     // The saved game of the difficulty. It belongs to level "Done" + 1, the one level that
     // can be half-played in order: no other level writes or deletes it.
     static bool OwnsSavedGame();
@@ -183,6 +190,7 @@ class Game : public HintPanelScreen {
 
   private:
     void ResetPlayState();
+    void PlaceHintPath();
     void StartTutorial();
     void SetTexts();
     void ShowLevelMessage(const std::string& reason);
@@ -191,7 +199,7 @@ class Game : public HintPanelScreen {
     bool SavedGameBelongsHere() const;
     // The analysis of this level is told to stop and forgotten; nobody waits for it.
     static void AbandonSearch();
-    void LoadSceneAndLeave(const std::string& scene);
+    void LoadSceneAndLeave(std::string_view scene);
 };
 
 }  // namespace corvela

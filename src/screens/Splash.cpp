@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
+#include "screens/ScreenFrame.h"
 #include "services/LocalizationTables.h"
 
 namespace corvela {
@@ -53,7 +54,7 @@ void Splash::Start() {
 }
 
 void Splash::Load() {
-    GetEngine().LoadScene("menu");
+    GetEngine().LoadScene(std::string(scenes::kMenu));
 }
 
 void Splash::Register(engine::ComponentRegistry& registry) {

@@ -28,6 +28,7 @@ std::optional<std::string> BackgroundTask::TakeResult() {
     std::lock_guard lock(mutex_);
     std::optional<std::string> taken = std::move(result_);
     result_.reset();
+    taken_ = taken_ || taken.has_value();
     return taken;
 }
 

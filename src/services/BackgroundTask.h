@@ -21,12 +21,15 @@ class BackgroundTask {
     // Starts `job`; a task runs one job in its life.
     void Start(std::function<std::string()> job);
     bool Started() const { return thread_.joinable(); }
+    // Started, and its result not taken yet.
+    bool Pending() const { return Started() && !taken_; }
     // The job's text once it has ended, exactly once; nothing before that.
     std::optional<std::string> TakeResult();
 
   private:
     std::mutex mutex_;
     std::optional<std::string> result_;
+    bool taken_ = false;
     std::thread thread_;
 };
 

@@ -40,6 +40,8 @@ class GameCenterAI : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update(float delta) override;
+    // Only while the online check runs.
+    bool WantsFrames() const override { return check_.Pending(); }
 
     // Due when the counter stored under `valueName` is at least `value`.
     static void CheckAchievement(std::string_view achName, std::string_view valueName, int value,

@@ -26,7 +26,9 @@
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/Half.h"
-#include "play/NavigationState.h"
+#include "screens/Levels.h"
+#include "screens/Map.h"
+#include "screens/Menu.h"
 #include "services/AchievementKeys.h"
 #include "services/Admob.h"
 #include "services/GameCenterAI.h"
@@ -34,7 +36,6 @@
 #include "services/Localizations.h"
 #include "services/OnlineState.h"
 #include "services/Sound.h"
-#include "services/SoundObjects.h"
 
 namespace corvela::testing {
 
@@ -71,7 +72,8 @@ inline backends::LocalGamesCatalog CatalogOf(const GameSettings& settings) {
 // local game-services account that is signed in and online.
 class PlayScreenTest : public ::testing::Test {
   protected:
-    PlayScreenTest() : backend(CORVELA_ASSETS_DIR) {
+    explicit PlayScreenTest(const std::filesystem::path& assets = CORVELA_ASSETS_DIR)
+        : backend(assets) {
         ResetStatics();
         OnlineState::InternetChecked = true;
         OnlineState::Internet = true;
@@ -84,7 +86,8 @@ class PlayScreenTest : public ::testing::Test {
                                    .gameServices = games.get(),
                                    .advertising = &ads,
                                    .phone = &backend.Phone(),
-                                   .background = &worker});
+                                   .background = &worker,
+                                   .calendar = &backend.Calendar()});
     }
 
     ~PlayScreenTest() override {
@@ -107,9 +110,11 @@ class PlayScreenTest : public ::testing::Test {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
         Game::LevelFile.reset();
-        NavigationState::played = false;
-        SoundObjects::soundGO = nullptr;
-        SoundObjects::musicGO = nullptr;
+        Levels::Diff = Difficulty::Classic5;
+        Map::panelName.clear();
+        Menu::played = false;
+        Menu::soundGO = nullptr;
+        Menu::musicGO = nullptr;
         Sound::Source = nullptr;
         GameCenterAI::instance = nullptr;
         Admob::instance = nullptr;
@@ -172,6 +177,21 @@ class PlayScreenTest : public ::testing::Test {
         return stroke;
     }
 
+    // Draws every path of the first solution the search found, one after another.
+    void PlayFirstSolution() {
+        FinishSearch();
+        const auto solutions = Game::Solutions->Snapshot();
+        ASSERT_FALSE(solutions.empty());
+        const auto& paths = solutions.front()->Paths;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            std::vector<Point> stroke{paths[i]->startPoint};
+            stroke.insert(stroke.end(), paths[i]->midPoints.begin(), paths[i]->midPoints.end());
+            Drag(stroke);
+            ASSERT_EQ(Game::Paths.size(), i + 1)
+                << "path " << i + 1 << ": " << paths[i]->ToString();
+        }
+    }
+
     Game& Screen() { return *Game::instance; }
     Cell& At(std::int32_t row, std::int32_t column) { return Game::CellAt({row, column}); }
 
@@ -208,6 +228,12 @@ class PlayScreenTest : public ::testing::Test {
         const bool found = backend.Tap(name);
         backend.Frame();
         return found;
+    }
+
+    // The scene was put in place, or asked for while it does not exist yet.
+    bool Opened(const std::string& scene) {
+        return backend.Engine().SceneName() == scene ||
+               backend.Log().Contains("scene '" + scene + "' not found");
     }
 
     static bool Shown(const engine::Component* part) { return part->Object().ActiveSelf(); }

@@ -34,6 +34,9 @@ struct ComponentType {
     ComponentFactory create = nullptr;  // null when not default-constructible
     ComponentCopier copy = nullptr;
     std::vector<FieldInfo> fields;
+    // Has an Update or FixedUpdate of its own, so its running components may change the
+    // picture in any frame (unless the component says otherwise: Component::WantsFrames).
+    bool updates = true;
 
     const FieldInfo* Field(std::string_view fieldName) const;
 };
@@ -46,6 +49,13 @@ std::unique_ptr<Component> CopyComponentAs(const Component& original) {
 template <class T>
 std::unique_ptr<Component> CreateComponentAs() {
     return std::make_unique<T>();
+}
+
+// Whether T overrides Update or FixedUpdate.
+template <class T>
+constexpr bool UpdatesOf() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)(float)> ||
+           !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
 }
 
 template <class T>
