@@ -29,6 +29,10 @@ class MemoryPreferences final : public platform::Preferences {
     // How often the code under test asked for durability.
     int FlushCount() const { return flushes_; }
 
+    platform::StoreNotice StartupNotice() const override { return notice_; }
+    // As a store that found its file damaged would say.
+    void SetStartupNotice(platform::StoreNotice notice) { notice_ = notice; }
+
   private:
     using Value = std::variant<int, std::string>;
     struct KeyHash {
@@ -42,6 +46,7 @@ class MemoryPreferences final : public platform::Preferences {
 
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     int flushes_ = 0;
+    platform::StoreNotice notice_ = platform::StoreNotice::None;
 };
 
 }  // namespace corvela::backends

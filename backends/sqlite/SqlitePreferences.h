@@ -62,9 +62,7 @@ class SqlitePreferences final : public platform::Preferences {
 
     // Every key with its value, in key order: what a tester looks at after a run.
     std::map<std::string, std::variant<int, std::string>> Entries() const;
-    // What the player should be told once about the store, such as a damaged file that was
-    // repaired; empty when all is well.
-    const std::string& Notice() const { return notice_; }
+    platform::StoreNotice StartupNotice() const override { return notice_; }
 
     // Keys whose value (or deletion) the file has not taken yet.
     std::size_t PendingWrites() const { return pending_.size() + uncommitted_.size(); }
@@ -91,7 +89,7 @@ class SqlitePreferences final : public platform::Preferences {
 
     platform::Log& log_;
     CommitMode commit_;
-    std::string notice_;
+    platform::StoreNotice notice_ = platform::StoreNotice::None;
     StoreLock lock_;  // before the file is opened, until after it is closed
     DatabaseHandle db_;
     StatementHandle upsert_;

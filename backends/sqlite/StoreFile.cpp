@@ -252,7 +252,7 @@ void MoveAside(const std::filesystem::path& file, const std::string& reason, pla
 }  // namespace
 
 DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, platform::Log& log,
-                             std::string* notice) {
+                             platform::StoreNotice* notice) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
 
@@ -292,8 +292,7 @@ DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, p
         }
         MoveAside(file, reason, log);
         if (notice != nullptr) {
-            *notice = salvaged ? "The saved progress was damaged and has been repaired."
-                               : "The saved progress could not be read; the game starts afresh.";
+            *notice = salvaged ? platform::StoreNotice::Repaired : platform::StoreNotice::Lost;
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "SqliteHandle.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 
 namespace corvela::backends {
 
@@ -28,10 +29,10 @@ enum class SyncMode { Normal, Full };
 // database) is renamed to "<file>.unusable-<time>", with its WAL, and logged; a
 // new store takes its place. A file that is ours but fails SQLite's quick check
 // is set aside too, and when every one of its rows still reads, they all go into
-// the new store. Either way `notice` gets a short text for the player. Throws
+// the new store. Either way `notice` says what the player is to be told. Throws
 // PreferencesStoreInUse when another process holds the store,
 // std::runtime_error for any other failure (no permission, a full disk).
 DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, platform::Log& log,
-                             std::string* notice = nullptr);
+                             platform::StoreNotice* notice = nullptr);
 
 }  // namespace corvela::backends

@@ -5,6 +5,13 @@
 
 namespace corvela::platform {
 
+// What a store found wrong with its file at start, for the player to be told once.
+enum class StoreNotice {
+    None,
+    Repaired,  // damaged; every value that still read was kept
+    Lost,      // unreadable; the game starts afresh
+};
+
 // The player's settings and progress: integer and text values under text keys.
 //
 // A key holds one value of one type. Setting a value replaces whatever the key
@@ -37,6 +44,8 @@ class Preferences {
     virtual void DeleteKey(std::string_view key) = 0;
 
     virtual void Flush() = 0;
+
+    virtual StoreNotice StartupNotice() const { return StoreNotice::None; }
 };
 
 }  // namespace corvela::platform

@@ -1,5 +1,6 @@
 #include "screens/Splash.h"
 
+#include "platform/PlatformServices.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
@@ -20,16 +21,36 @@ void Splash::Awake() {
     instance = this;
 }
 
+namespace {
+
+// The string tables may not be built yet, so the splash carries its own texts.
+std::string SplashText(platform::StoreNotice notice, bool russian) {
+    switch (notice) {
+        case platform::StoreNotice::Repaired:
+            return russian ? "Сохранения были повреждены\nи восстановлены."
+                           : "Your saved progress was damaged\nand has been repaired.";
+        case platform::StoreNotice::Lost:
+            return russian ? "Сохранения не удалось прочитать:\nигра начинается заново."
+                           : "Your saved progress could not be read:\nthe game starts afresh.";
+        case platform::StoreNotice::None:
+            break;
+    }
+    return russian ? "Загрузка..." : "Loading...";
+}
+
+}  // namespace
+
 void Splash::Start() {
     engine::Engine& engine = GetEngine();
+    const platform::Preferences* prefs = platform::InstalledServices().preferences;
+    const platform::StoreNotice notice =
+        prefs != nullptr ? prefs->StartupNotice() : platform::StoreNotice::None;
     if (engine::GameObject* object = engine.Find("Label")) {
         if (auto* label = object->GetComponent<ui::Label>()) {
-            // The string tables may not be built yet, so the splash carries its own two texts.
-            label->SetText(UsesRussianTable(engine.Host().SystemLanguage()) ? "Загрузка..."
-                                                                            : "Loading...");
+            label->SetText(SplashText(notice, UsesRussianTable(engine.Host().SystemLanguage())));
         }
     }
-    Invoke(kLoadDelay, [this] { Load(); });
+    Invoke(notice == platform::StoreNotice::None ? kLoadDelay : kNoticeDelay, [this] { Load(); });
 }
 
 void Splash::Load() {

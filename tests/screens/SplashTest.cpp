@@ -84,6 +84,31 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"pl", "Loading...", "Press again to exit"},
                       LanguageCase{"be", "Loading...", "Press again to exit"}));
 
+// A store that found its file damaged at start is told to the player here, once, long
+// enough to be read.
+TEST_F(SplashTest, ADamagedStoreIsToldBeforeTheMenu) {
+    struct Case {
+        platform::StoreNotice notice;
+        const char* language;
+        const char* text;
+    };
+    for (const Case& c : {Case{platform::StoreNotice::Repaired, "en", "has been repaired"},
+                          Case{platform::StoreNotice::Lost, "en", "starts afresh"},
+                          Case{platform::StoreNotice::Repaired, "ru", "восстановлены"}}) {
+        SCOPED_TRACE(c.text);
+        backend.Host().SetSystemLanguage(c.language);
+        preferences.SetStartupNotice(c.notice);
+        backend.Engine().LoadScene("splash");
+        backend.Frame();
+        const int loadsBefore = MenuLoads();
+        EXPECT_NE(LoadingText().find(c.text), std::string::npos) << LoadingText();
+        backend.Advance(Splash::kLoadDelay + 0.1);
+        EXPECT_EQ(MenuLoads(), loadsBefore) << "gone before it could be read";
+        backend.Advance(Splash::kNoticeDelay);
+        EXPECT_EQ(MenuLoads(), loadsBefore + 1);
+    }
+}
+
 TEST_F(SplashTest, LoadsTheMenuOnceHalfASecondAfterItStarts) {
     backend.Frame();  // the scene is put in place and the splash starts
     const double started = backend.Engine().GetTime().now;

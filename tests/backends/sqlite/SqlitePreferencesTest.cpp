@@ -178,6 +178,7 @@ TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts)
         {
             SqlitePreferences prefs(file, log);
             EXPECT_FALSE(prefs.HasKey(Key(1)));
+            EXPECT_EQ(prefs.StartupNotice(), platform::StoreNotice::Lost);
             prefs.SetInt("Fresh", 1);
         }
         ASSERT_EQ(log.Lines().size(), 1u);
@@ -226,7 +227,7 @@ TEST(SqlitePreferencesFile, ADamagedStoreWhoseRowsAllReadIsSalvagedWhole) {
         EXPECT_EQ(prefs.GetString(Key(2)), std::string(200, 'v'));
         EXPECT_FALSE(prefs.HasKey(Key(1)));
         EXPECT_EQ(prefs.Entries().size(), 151u);
-        EXPECT_THAT(prefs.Notice(), HasSubstr("repaired"));
+        EXPECT_EQ(prefs.StartupNotice(), platform::StoreNotice::Repaired);
     }
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_THAT(log.Lines()[0], HasSubstr("unusable (damaged"));
@@ -237,7 +238,7 @@ TEST(SqlitePreferencesFile, ADamagedStoreWhoseRowsAllReadIsSalvagedWhole) {
 
     SqlitePreferences reopened(file, log);
     EXPECT_EQ(reopened.GetInt("Classic5Done"), 42);
-    EXPECT_EQ(reopened.Notice(), "");
+    EXPECT_EQ(reopened.StartupNotice(), platform::StoreNotice::None);
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
