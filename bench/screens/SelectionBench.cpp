@@ -1,6 +1,7 @@
-// The selection screens on the desktop's software renderer: the start of the level selection
-// (150 or 50 buttons copied from their template and dressed from the preferences) and of the
-// pack choice, each with the two frames it takes, and one frame of each screen at rest.
+// The screens around the field on the desktop's software renderer: the start of the level
+// selection (150 or 50 buttons copied from their template and dressed from the preferences),
+// of the pack choice and of the menu (its once-per-visit work: counters, dates, consent),
+// each with the two frames it takes, and one frame of each screen at rest.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -56,11 +57,16 @@ BENCHMARK_CAPTURE(OpenScene, LevelsClassic, "levels", Difficulty::Classic5)
 BENCHMARK_CAPTURE(OpenScene, LevelsGreedy, "levels", Difficulty::Greedy5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenScene, Map, "map", Difficulty::Classic5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScene, Menu, "menu", Difficulty::Classic5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneFrame, Levels, "levels", Difficulty::Classic6)
     ->Args({1080, 1920})
     ->Args({480, 854})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneFrame, Map, "map", Difficulty::Classic6)
+    ->Args({1080, 1920})
+    ->Args({480, 854})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneFrame, Menu, "menu", Difficulty::Classic6)
     ->Args({1080, 1920})
     ->Args({480, 854})
     ->Unit(benchmark::kMillisecond);
