@@ -37,7 +37,7 @@ class Rig {
         const int width = static_cast<int>(state.range(0));
         const int height = static_cast<int>(state.range(1));
         const auto output = static_cast<Output>(state.range(2));
-        std::string label = std::to_string(width) + "x" + std::to_string(height);
+        std::string label = std::to_string(width) + "x" + std::to_string(height) + " " + scene;
         if (output == kHeadless) {
             headless_ = std::make_unique<desktop::ScreenshotGame>(
                 desktop::ScreenSize{width, height}, bench::DesktopBenchFiles(), scene);
@@ -185,10 +185,13 @@ void BM_FadeFrame(benchmark::State& state) {
     }
 }
 
-// The desktop's own loop on a play screen nobody touches.
+constexpr const char* kIdleScenes[] = {"game", "menu", "levels"};
+
+// The desktop's own loop on a screen nobody touches: the play screen, the menu, the levels.
 void BM_IdleCpu(benchmark::State& state) {
     ChooseFullLevel();
-    Rig rig(state, "game");
+    const char* scene = kIdleScenes[state.range(3)];
+    Rig rig(state, scene);
     if (!rig.Ready()) {
         return;
     }
@@ -217,10 +220,12 @@ void SizesAndOutputs(benchmark::internal::Benchmark* bench) {
     }
 }
 
-void SizesInWindows(benchmark::internal::Benchmark* bench) {
-    for (const int output : {kWindowSoftware, kWindowDefault}) {
-        for (const auto& size : kSizes) {
-            bench->Args({size[0], size[1], output});
+void ScenesInWindows(benchmark::internal::Benchmark* bench) {
+    for (std::int64_t scene = 0; scene < std::ssize(kIdleScenes); ++scene) {
+        for (const int output : {kWindowSoftware, kWindowDefault}) {
+            for (const auto& size : kSizes) {
+                bench->Args({size[0], size[1], output, scene});
+            }
         }
     }
 }
@@ -232,7 +237,7 @@ BENCHMARK(BM_FirstFrame)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragFrame)->Apply(SizesAndOutputs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FadeFrame)->Apply(SizesAndOutputs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleCpu)->Apply(SizesInWindows)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleCpu)->Apply(ScenesInWindows)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
