@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     int result = EXIT_FAILURE;
     try {
         if (options.dataDir) {
+            // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread runs yet.
             setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
         }
         const DesktopFiles files = FindDesktopFiles(options.assetsDir, ProgramFolder());

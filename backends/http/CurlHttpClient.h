@@ -12,7 +12,7 @@ struct HttpClientOptions {
     std::chrono::milliseconds totalTimeout{5000};
     // Bytes of the body kept; the rest is not even read. The online check needs
     // the first few dozen.
-    std::size_t bodyLimit = 64 * 1024;
+    std::size_t bodyLimit = std::size_t{64} * 1024;
 };
 
 // GET over libcurl, plain HTTP and HTTPS only. Redirects are followed a few

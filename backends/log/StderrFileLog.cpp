@@ -10,7 +10,7 @@
 namespace corvela::backends {
 namespace {
 
-constexpr std::uintmax_t kKeepBytes = 1024 * 1024;
+constexpr std::uintmax_t kKeepBytes = std::uintmax_t{1024} * 1024;
 
 void SetOldFileAside(const std::filesystem::path& file) {
     std::error_code error;

@@ -12,6 +12,7 @@ TextBlockLayout LayOutText(const std::vector<std::vector<float>>& runWidths, flo
         return block;
     }
     std::vector<float> lineWidths;
+    lineWidths.reserve(runWidths.size());
     for (const auto& line : runWidths) {
         lineWidths.push_back(std::accumulate(line.begin(), line.end(), 0.0f));
     }

@@ -19,7 +19,8 @@ inline std::string RandomLevelText(Difficulty diff, std::uint32_t seed) {
         return std::uniform_int_distribution<std::int32_t>(lo, hi)(rng);
     };
     auto at = [&](std::int32_t r, std::int32_t c) -> std::string& {
-        return cells[static_cast<std::size_t>(r * size + c)];
+        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(size) +
+                     static_cast<std::size_t>(c)];
     };
     const std::int32_t numbers = pick(1, 5);
     for (std::int32_t i = 0; i < numbers; ++i) {

@@ -122,6 +122,7 @@ MadeLevel LevelMaker::MakeTutorial(std::uint64_t stream) const {
                 continue;
             }
             std::vector<std::int32_t> cells;
+            cells.reserve(static_cast<std::size_t>(length));
             for (std::int32_t i = 0; i < length; ++i) {
                 cells.push_back(from + (dr * blueprint.Size() + dc) * i);
             }

@@ -20,6 +20,7 @@ namespace corvela::engine {
 template <class T>
 struct FieldCodec;
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): Type names a type; it cannot be parenthesised.
 #define CORVELA_PLAIN_FIELD(Type)                                                      \
     template <>                                                                        \
     struct FieldCodec<Type> {                                                          \

@@ -22,6 +22,7 @@ using ::testing::SizeIs;
 TEST(RecordingLog, KeepsEveryLineFromEveryThread) {
     RecordingLog log;
     std::vector<std::thread> writers;
+    writers.reserve(4);
     for (int t = 0; t < 4; ++t) {
         writers.emplace_back([&log, t] {
             for (int i = 0; i < 250; ++i) {

@@ -47,8 +47,8 @@ TEST(SurfaceTest, DrawTintedMultipliesAndBlends) {
     EXPECT_NEAR(white.r, 0xE6, 1);
     EXPECT_NEAR(white.g, 0x9F, 1);
     EXPECT_EQ(white.b, 0);
-    EXPECT_NEAR(grey.r, 0xE6 / 2, 2);
-    EXPECT_NEAR(grey.g, 0x9F / 2, 2);
+    EXPECT_NEAR(grey.r, 0xE6 / 2.0, 2);
+    EXPECT_NEAR(grey.g, 0x9F / 2.0, 2);
 
     // Half the tint's alpha leaves half of what was there.
     SurfacePtr light = MakeCanvas(1, 1, Hex(0xFFFFFF));
