@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -25,8 +26,9 @@ Rgb SurfaceTarget::PixelAt(int x, int y) const {
     }
     SDL_RenderFlush(renderer_.get());
     Uint32 value = 0;
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    std::memcpy(&value, row + x * 4, sizeof value);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    std::memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof value);
     Rgb rgb;
     SDL_GetRGB(value, surface_->format, &rgb.r, &rgb.g, &rgb.b);
     return rgb;

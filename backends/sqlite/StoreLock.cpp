@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -20,11 +19,11 @@ StoreLock::StoreLock(const std::filesystem::path& store) {
     fd_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) {
         const int error = errno;
-        throw std::runtime_error("the preferences store cannot be kept in " +
-                                 store.parent_path().string() + ": " + std::strerror(error) +
-                                 (error == EROFS || error == EACCES
-                                      ? " (the game needs a folder it may write to)"
-                                      : ""));
+        throw std::runtime_error(
+            "the preferences store cannot be kept in " + store.parent_path().string() + ": " +
+            std::generic_category().message(error) +
+            (error == EROFS || error == EACCES ? " (the game needs a folder it may write to)"
+                                               : ""));
     }
     if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -35,7 +34,7 @@ StoreLock::StoreLock(const std::filesystem::path& store) {
                                         " is in use by another running copy of the game");
         }
         throw std::runtime_error("cannot lock the preferences store " + store.string() + ": " +
-                                 std::strerror(error));
+                                 std::generic_category().message(error));
     }
 }
 

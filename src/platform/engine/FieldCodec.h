@@ -20,12 +20,14 @@ namespace corvela::engine {
 template <class T>
 struct FieldCodec;
 
-// NOLINTNEXTLINE(bugprone-macro-parentheses): Type names a type; it cannot be parenthesised.
+// Type names a type, which cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CORVELA_PLAIN_FIELD(Type)                                                      \
     template <>                                                                        \
     struct FieldCodec<Type> {                                                          \
         static std::string Read(const nlohmann::json& value, Type& out, LoadContext&); \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 CORVELA_PLAIN_FIELD(bool);
 CORVELA_PLAIN_FIELD(std::int32_t);
