@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "sdl/TextLayout.h"
+#include "layout/TextLayout.h"
 
 namespace corvela::backends {
 

@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Renderer.h"
-#include "sdl/PixelFrame.h"
+#include "layout/PixelFrame.h"
 #include "sdl/SpriteTextures.h"
 #include "sdl/TextTextures.h"
 

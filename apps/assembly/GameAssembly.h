@@ -11,7 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "services/GameSettings.h"
 
-namespace corvela::desktop {
+namespace corvela {
 
 // What a run of the game is given: where its files are, how it is shown, and the roles it
 // lends the controllers. All must outlive the assembly.
@@ -67,4 +67,4 @@ class GameAssembly {
     engine::Engine engine_;
 };
 
-}  // namespace corvela::desktop
+}  // namespace corvela

@@ -7,7 +7,7 @@
 #include "game/GameComponents.h"
 #include "play/Game.h"
 
-namespace corvela::desktop {
+namespace corvela {
 
 namespace {
 
@@ -66,4 +66,4 @@ void GameAssembly::Shutdown() {
     parts_.gamesStore.Flush();
 }
 
-}  // namespace corvela::desktop
+}  // namespace corvela

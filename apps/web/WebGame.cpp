@@ -1,0 +1,63 @@
+#include "WebGame.h"
+
+#include <algorithm>
+
+#include "GameLook.h"
+#include "headless/FolderResources.h"
+#include "web/JsBridge.h"
+
+namespace corvela::web {
+
+namespace {
+
+// Where the page's package puts the assets in the in-memory file system.
+constexpr const char* kAssets = "/assets";
+constexpr double kFixedFrame = 1.0 / 60;
+// A frame longer than this (a tab in the background, a stall) counts as this long, so that
+// timed steps do not all fire at once afterwards.
+constexpr double kLongestFrame = 0.1;
+
+}  // namespace
+
+WebGame::WebGame(const WebOptions& options, bool throwawayProgress)
+    : options_(options),
+      playerStore_(throwawayProgress ? std::nullopt
+                                     : std::optional<backends::IndexedDbPreferences>(
+                                           std::in_place, "preferences", log_)),
+      gamesStore_("localgames", log_),
+      settings_(LoadGameSettings(backends::FolderResources(kAssets), log_)),
+      phone_(log_, host_, settings_.storePageUrl),
+      game_({kAssets, host_, renderer_, log_,
+             playerStore_ ? static_cast<platform::Preferences&>(*playerStore_) : throwawayStore_,
+             gamesStore_, audio_, nullptr, phone_, settings_}) {
+    renderer_.SetClearColor(kBackground);
+    log_.Write("drawing " + std::to_string(host_.ScreenWidth()) + "x" +
+               std::to_string(host_.ScreenHeight()) + " pixels on a Canvas 2D");
+    game_.Start(options.scene);
+    lastFrame_ = corvela_host_now();
+}
+
+void WebGame::Frame() {
+    const double now = corvela_host_now();
+    const double seconds = std::clamp(now - lastFrame_, 0.0, kLongestFrame);
+    lastFrame_ = now;
+    inBackground_ = events_.Deliver(game_.Engine());
+    if (inBackground_) {
+        return;
+    }
+    if (options_.frames > 0) {
+        if (framesRun_ >= options_.frames) {
+            return;  // the fixed clock has run out: the picture stands
+        }
+        ++framesRun_;
+        game_.Engine().Tick(kFixedFrame);
+        return;
+    }
+    game_.Engine().Tick(seconds);
+}
+
+void WebGame::Drain() {
+    inBackground_ = events_.Deliver(game_.Engine());
+}
+
+}  // namespace corvela::web

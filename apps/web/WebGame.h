@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "GameAssembly.h"
+#include "WebOptions.h"
+#include "fake/MemoryPreferences.h"
+#include "services/GameSettings.h"
+#include "web/ConsoleLog.h"
+#include "web/IndexedDbPreferences.h"
+#include "web/PageEvents.h"
+#include "web/WebAudio.h"
+#include "web/WebHost.h"
+#include "web/WebPhone.h"
+#include "web/WebRenderer.h"
+
+namespace corvela::web {
+
+// The game on the page: made once the page's store and sprites are loaded, then given one
+// frame at each of the browser's animation frames.
+class WebGame {
+  public:
+    // Throws std::runtime_error when the first scene does not load.
+    WebGame(const WebOptions& options, bool throwawayProgress);
+
+    void Frame();
+    // The page is being left: its queued events (going to the background) are heard now.
+    void Drain();
+
+  private:
+    WebOptions options_;
+    backends::ConsoleLog log_;
+    std::optional<backends::IndexedDbPreferences> playerStore_;
+    backends::MemoryPreferences throwawayStore_;
+    backends::IndexedDbPreferences gamesStore_;
+    GameSettings settings_;
+    backends::WebHost host_;
+    backends::WebRenderer renderer_;
+    backends::WebAudio audio_;
+    backends::WebPhone phone_;
+    backends::PageEvents events_;
+    GameAssembly game_;
+    double lastFrame_ = 0;
+    int framesRun_ = 0;
+    bool inBackground_ = false;
+};
+
+}  // namespace corvela::web
