@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "game/GameComponents.h"
+#include "platform/FrameSlicedWork.h"
+#include "platform/WorkerThreadWork.h"
 #include "play/Game.h"
 
 namespace corvela {
@@ -30,6 +32,18 @@ platform::PlatformServices RolesOf(const GameParts& parts) {
     return services;
 }
 
+// A few milliseconds of each frame: the field stays smooth at 60 frames a second.
+constexpr std::chrono::milliseconds kFrameSlice{4};
+
+std::unique_ptr<platform::BackgroundWork> MakeBackgroundWork(BackgroundMode mode,
+                                                             engine::Engine& engine) {
+    if (mode == BackgroundMode::FrameSlices) {
+        return std::make_unique<platform::FrameSlicedWork>(
+            [&engine](std::function<void()> call) { engine.Post(std::move(call)); }, kFrameSlice);
+    }
+    return std::make_unique<platform::WorkerThreadWork>();
+}
+
 }  // namespace
 
 GameAssembly::GameAssembly(const GameParts& parts)
@@ -40,16 +54,21 @@ GameAssembly::GameAssembly(const GameParts& parts)
       engine_({resources_, sprites_, parts.host, parts.log, &parts.renderer}) {
     games_.emplace(engine_, parts.gamesStore, CatalogOf(parts.settings));
     InstallGameSettings(parts.settings);
+    background_ = MakeBackgroundWork(parts.background, engine_);
     platform::PlatformServices services = RolesOf(parts);
     services.gameServices = &*games_;
+    services.background = background_.get();
     platform::InstallServices(services);
     RegisterGameComponents(engine_.Registry());
 }
 
 GameAssembly::~GameAssembly() {
-    if (const std::shared_ptr<SolutionSearch> search = Game::Search) {
-        search->RequestStop();
-        search->WaitUntilFinished(std::chrono::seconds(1));
+    if (const std::shared_ptr<LevelAnalysis> analysis = Game::Analysis) {
+        analysis->RequestStop();
+        // Slices end with the engine's frames; only a worker can still be inside it.
+        if (parts_.background == BackgroundMode::WorkerThread) {
+            analysis->WaitUntilFinished(std::chrono::seconds(1));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "services/GameSettings.h"
 
 namespace corvela {
+
+enum class BackgroundMode { WorkerThread, FrameSlices };
 
 // What a run of the game is given: where its files are, how it is shown, and the roles it
 // lends the controllers. All must outlive the assembly.
@@ -26,6 +29,9 @@ struct GameParts {
     platform::HttpClient* http;  // none: the game runs offline
     platform::PhonePlatform& phone;
     const GameSettings& settings;
+    // Where the level's candidates and search run: a worker thread, or slices of the frames
+    // on a platform without threads.
+    BackgroundMode background;
 };
 
 // The engine on the assets folder with every game component known, and the platform roles
@@ -33,8 +39,8 @@ struct GameParts {
 class GameAssembly {
   public:
     explicit GameAssembly(const GameParts& parts);
-    // The level's search may still be running: it is stopped and given a moment to end, so
-    // that it never writes to a log that is gone.
+    // The level's analysis may still be running on its worker: it is stopped and given a
+    // moment to end, so that it never writes to a log that is gone.
     ~GameAssembly();
     GameAssembly(const GameAssembly&) = delete;
     GameAssembly& operator=(const GameAssembly&) = delete;
@@ -65,6 +71,7 @@ class GameAssembly {
     // Made once the engine is; outlives the engine's scene objects, which may report to it.
     std::optional<backends::LocalGameServices> games_;
     engine::Engine engine_;
+    std::unique_ptr<platform::BackgroundWork> background_;
 };
 
 }  // namespace corvela

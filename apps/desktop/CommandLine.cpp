@@ -56,6 +56,10 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
             options.help = true;
             continue;
         }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
         if (arg == "--software") {
             options.softwareRenderer = true;
             continue;
@@ -65,7 +69,8 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
             continue;
         }
         const bool takesValue = arg == "--screen" || arg == "--screenshot" || arg == "--time" ||
-                                arg == "--scene" || arg == "--data-dir" || arg == "--assets";
+                                arg == "--scene" || arg == "--data-dir" || arg == "--assets" ||
+                                arg == "--script";
         if (!takesValue) {
             return "unknown option '" + arg + "'";
         }
@@ -90,6 +95,8 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
             return arg + " needs a value";
         } else if (arg == "--screenshot") {
             options.screenshot = value;
+        } else if (arg == "--script") {
+            options.script = value;
         } else if (arg == "--scene") {
             options.scene = value;
             options.sceneChosen = true;
@@ -98,6 +105,10 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
         } else {
             options.assetsDir = value;
         }
+    }
+    if (options.script && options.screenshot) {
+        return "--script and --screenshot cannot be used together (a script takes its own "
+               "screenshots)";
     }
     return options;
 }
@@ -116,6 +127,10 @@ The Corvela puzzle game in a window.
   --screenshot FILE    no window: run the scene for --time seconds of engine time
                        in frames of 1/60 s, write the screen as a PNG, and quit
   --time SECONDS       engine time before the screenshot (default 1)
+  --version            the version of the game
+  --script FILE        no window: play the commands of FILE (see the README), exit 0
+                       when all ran, 1 when one failed, 2 when one cannot be read;
+                       preferences stay in memory unless --data-dir is given
   --help               this text
 
 In the window: F11 or Alt+Enter switches full screen, Escape goes back.

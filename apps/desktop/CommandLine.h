@@ -19,6 +19,8 @@ struct DesktopOptions {
     // Headless: render to this PNG after `seconds` of engine time, then quit.
     std::optional<std::string> screenshot;
     double seconds = 1.0;
+    // Headless: play this script, then quit.
+    std::optional<std::string> script;
     std::string scene = "splash";
     bool sceneChosen = false;  // --scene was given
     // A designer's level file is played: progress goes to a store that dies with the run.
@@ -28,6 +30,7 @@ struct DesktopOptions {
     bool softwareRenderer = false;
     bool offline = false;
     bool help = false;
+    bool version = false;
 };
 
 // The options, or a message saying what is wrong with them.

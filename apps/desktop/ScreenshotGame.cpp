@@ -20,15 +20,22 @@ Uint32 HeadlessSubsystems() {
 }  // namespace
 
 ScreenshotGame::ScreenshotGame(const ScreenSize& screen, const DesktopFiles& files,
-                               const std::string& scene)
-    : settings_(LoadGameSettings(backends::FolderResources(files.assets), log_)),
+                               const std::string& scene, HeadlessStore store)
+    : memoryStore_(store == HeadlessStore::Memory ? std::make_unique<backends::MemoryPreferences>()
+                                                  : nullptr),
+      folderStore_(store == HeadlessStore::DataFolder
+                       ? std::make_unique<backends::SqlitePreferences>(log_)
+                       : nullptr),
+      preferences_(memoryStore_ ? static_cast<platform::Preferences*>(memoryStore_.get())
+                                : folderStore_.get()),
+      settings_(LoadGameSettings(backends::FolderResources(files.assets), log_)),
       libraries_(HeadlessSubsystems()),
       target_(screen.width, screen.height),
       host_(log_, backends::ReadPreferredLocale().language, screen.width, screen.height),
       renderer_(target_.Renderer(), {files.assets / "sprites", files.font}, log_),
       phone_(log_, host_, backends::ReadPreferredLocale().country, settings_.storePageUrl),
-      game_({files.assets, host_, renderer_, log_, preferences_, gamesStore_, audio_, nullptr,
-             phone_, settings_}) {
+      game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_, nullptr,
+             phone_, settings_, BackgroundMode::WorkerThread}) {
     renderer_.SetClearColor(kBackground);
     game_.Start(scene);
 }
@@ -39,6 +46,10 @@ void ScreenshotGame::Advance(double seconds) {
     for (long i = 0; i < frames; ++i) {
         Frame();
     }
+}
+
+std::map<std::string, std::variant<int, std::string>> ScreenshotGame::StoredPreferences() const {
+    return memoryStore_ ? memoryStore_->Entries() : folderStore_->Entries();
 }
 
 bool ScreenshotGame::Save(const std::filesystem::path& file, std::string& error) const {

@@ -39,7 +39,8 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
       audio_(files.assets, log_),
       phone_(log_, host_, backends::ReadPreferredLocale().country, settings_.storePageUrl),
       game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_,
-             options.offline ? nullptr : &http_.emplace(), phone_, settings_}) {
+             options.offline ? nullptr : &http_.emplace(), phone_, settings_,
+             BackgroundMode::WorkerThread}) {
     renderer_.SetClearColor(kBackground);
     const SDL_Point pixels = window_.PixelSize();
     log_.Write("drawing " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +

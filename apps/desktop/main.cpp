@@ -4,15 +4,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "DesktopFiles.h"
 #include "ScreenshotGame.h"
+#include "ScriptRunner.h"
 #include "WindowedGame.h"
 #include "play/PlayLaunch.h"
 #include "sqlite/StoreFile.h"
+#include "version/Version.h"
 
 namespace {
 
@@ -37,6 +42,47 @@ int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
     std::printf("wrote %s (%dx%d, scene '%s' after %g s)\n", options.screenshot->c_str(),
                 options.screen.width, options.screen.height, options.scene.c_str(),
                 options.seconds);
+    return EXIT_SUCCESS;
+}
+
+// No script a person writes comes near this; a wrong file given by mistake is refused.
+constexpr std::uintmax_t kLargestScript = 1 << 20;
+
+int RunScript(const DesktopOptions& options, const DesktopFiles& files) {
+    const std::string& file = *options.script;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > kLargestScript) {
+        Complain("cannot read the script " + file + ": " +
+                     (error ? error.message() : std::string("larger than 1 MB")),
+                 false);
+        return 2;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << stream.rdbuf())) {
+        Complain("cannot read the script " + file, false);
+        return 2;
+    }
+    const auto parsed = ParseScript(text.str());
+    if (const auto* wrong = std::get_if<ScriptError>(&parsed)) {
+        Complain(file + ":" + std::to_string(wrong->line) + ": " + wrong->message, false);
+        return 2;
+    }
+    const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    ScreenshotGame game(options.screen, files, options.scene,
+                        options.dataDir ? HeadlessStore::DataFolder : HeadlessStore::Memory);
+    ScriptRunner runner(game);
+    if (const auto unknown = runner.Check(commands)) {
+        Complain(file + ":" + std::to_string(unknown->line) + ": " + unknown->message, false);
+        return 2;
+    }
+    const auto failure = runner.Run(commands);
+    game.Shutdown();
+    if (failure) {
+        Complain(file + ":" + std::to_string(failure->line) + ": " + failure->message, false);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 
@@ -67,19 +113,25 @@ int main(int argc, char** argv) {
         std::printf("%s", usage.c_str());
         return EXIT_SUCCESS;
     }
+    if (options.version) {
+        std::printf("%s", corvela::VersionLine("corvela").c_str());
+        return EXIT_SUCCESS;
+    }
     // Until the menus exist the game opens on the play screen (Classic5 level 1 by default).
     if (!options.sceneChosen) {
         options.scene = launch.scene;
     }
     options.throwawayProgress = launch.levelFile;
-    const bool windowed = !options.screenshot;
+    const bool windowed = !options.screenshot && !options.script;
     int result = EXIT_FAILURE;
     try {
         if (options.dataDir) {
             setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
         }
         const DesktopFiles files = FindDesktopFiles(options.assetsDir);
-        result = windowed ? Play(options, files) : TakeScreenshot(options, files);
+        result = options.script ? RunScript(options, files)
+                 : windowed     ? Play(options, files)
+                                : TakeScreenshot(options, files);
     } catch (const corvela::backends::PreferencesStoreInUse& error) {
         Complain(std::string("the game is running already: ") + error.what(), windowed);
     } catch (const std::exception& error) {

@@ -29,7 +29,7 @@ WebGame::WebGame(const WebOptions& options, bool throwawayProgress)
       phone_(log_, host_, settings_.storePageUrl),
       game_({kAssets, host_, renderer_, log_,
              playerStore_ ? static_cast<platform::Preferences&>(*playerStore_) : throwawayStore_,
-             gamesStore_, audio_, nullptr, phone_, settings_}) {
+             gamesStore_, audio_, nullptr, phone_, settings_, BackgroundMode::FrameSlices}) {
     renderer_.SetClearColor(kBackground);
     log_.Write("drawing " + std::to_string(host_.ScreenWidth()) + "x" +
                std::to_string(host_.ScreenHeight()) + " pixels on a Canvas 2D");

@@ -48,4 +48,8 @@ void MemoryPreferences::Store(std::string_view key, Value value) {
     }
 }
 
+std::map<std::string, std::variant<int, std::string>> MemoryPreferences::Entries() const {
+    return {values_.begin(), values_.end()};
+}
+
 }  // namespace corvela::backends

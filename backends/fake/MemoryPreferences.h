@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +22,9 @@ class MemoryPreferences final : public platform::Preferences {
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void Flush() override { ++flushes_; }
+
+    // Every key with its value, in key order: what a tester looks at after a run.
+    std::map<std::string, std::variant<int, std::string>> Entries() const;
 
     // How often the code under test asked for durability.
     int FlushCount() const { return flushes_; }

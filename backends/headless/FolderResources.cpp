@@ -32,6 +32,22 @@ std::optional<std::string> FolderResources::ReadText(std::string_view path) cons
     return std::move(text).str();
 }
 
+std::optional<std::string> FolderResources::ReadTextPrefix(std::string_view path,
+                                                           std::size_t maxBytes) const {
+    const std::optional<std::filesystem::path> file = Resolve(path);
+    if (!file || !Exists(path)) {
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
 bool FolderResources::Exists(std::string_view path) const {
     const std::optional<std::filesystem::path> file = Resolve(path);
     std::error_code error;

@@ -12,6 +12,8 @@ class FolderResources final : public engine::TextResources {
     explicit FolderResources(std::filesystem::path root) : root_(std::move(root)) {}
 
     std::optional<std::string> ReadText(std::string_view path) const override;
+    std::optional<std::string> ReadTextPrefix(std::string_view path,
+                                              std::size_t maxBytes) const override;
     bool Exists(std::string_view path) const override;
 
   private:

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/Collider.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/TouchPoint.h"
 
 namespace corvela::backends {
 
@@ -58,14 +57,7 @@ std::optional<engine::Vec2> HeadlessBackend::CenterOf(std::string_view objectNam
     if (object == nullptr) {
         return std::nullopt;
     }
-    engine::Vec2 local;
-    if (const auto* collider = object->GetComponent<ui::Collider>();
-        collider && collider->LocalBox()) {
-        local = collider->LocalBox()->Center();
-    } else if (const auto* widget = object->GetComponent<ui::Widget>()) {
-        local = widget->LocalRect().Center();
-    }
-    return object->WorldMatrix().Apply(local);
+    return ui::TouchPointOf(*object);
 }
 
 bool HeadlessBackend::PressOn(std::string_view objectName, int finger) {

@@ -165,4 +165,8 @@ void SqlitePreferences::Flush() {
     }
 }
 
+std::map<std::string, std::variant<int, std::string>> SqlitePreferences::Entries() const {
+    return {values_.begin(), values_.end()};
+}
+
 }  // namespace corvela::backends

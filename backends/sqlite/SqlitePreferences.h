@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,9 @@ class SqlitePreferences final : public platform::Preferences {
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void Flush() override;
+
+    // Every key with its value, in key order: what a tester looks at after a run.
+    std::map<std::string, std::variant<int, std::string>> Entries() const;
 
   private:
     using Value = std::variant<int, std::string>;

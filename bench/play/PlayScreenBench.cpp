@@ -38,7 +38,7 @@ void Touch(engine::Engine& engine, engine::TouchEvent::Phase phase, const Point&
 
 // Draws every path of the level's first solution but the last, as a player would.
 void DrawAllButOnePath(desktop::ScreenshotGame& game) {
-    if (!Game::Search || !Game::Search->WaitUntilFinished(std::chrono::seconds(10))) {
+    if (!Game::Analysis || !Game::Analysis->WaitUntilFinished(std::chrono::seconds(10))) {
         return;
     }
     const auto solutions = Game::Solutions->Snapshot();

@@ -2,6 +2,9 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "play/PlayComponents.h"
+#include "screens/Levels.h"
+#include "screens/Lvl.h"
+#include "screens/Map.h"
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
 
@@ -9,6 +12,9 @@ namespace corvela {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Splash::Register(registry);
+    Map::Register(registry);
+    Levels::Register(registry);
+    Lvl::Register(registry);
     RegisterServiceComponents(registry);
     RegisterPlayComponents(registry);
 }

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace corvela {
 
@@ -168,6 +167,11 @@ class Reader {
             if (auto error = CheckNumber(ParseNumber(token.text, cellBound, n), token, line_no)) {
                 return error;
             }
+            if (n == 1) {
+                return Fail(line_no, token.column,
+                            "start number " + Quoted(token.text) +
+                                " is too short: a path holds its number's cell and an endpoint");
+            }
             field.Solution(p) = n;
         }
 
@@ -229,6 +233,10 @@ std::string LevelResourcePath(Difficulty diff, std::int32_t level) {
 }
 
 LevelReadResult ReadLevel(std::string_view text, Difficulty diff, std::string_view source) {
+    if (text.size() > kMaxLevelBytes) {
+        return LevelError{std::string(source), 0, 0,
+                          "not a level: longer than " + std::to_string(kMaxLevelBytes) + " bytes"};
+    }
     return Reader(diff, source).Read(text);
 }
 
@@ -238,12 +246,14 @@ LevelReadResult LoadLevelFile(const std::filesystem::path& file, Difficulty diff
         return LevelError{file.string(), 0, 0, "no such level file"};
     }
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
+    // One byte more than a level may hold tells a longer file from one that fits.
+    std::string text(kMaxLevelBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
         return LevelError{file.string(), 0, 0, "the level file cannot be read"};
     }
-    return ReadLevel(text.str(), diff, file.string());
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ReadLevel(text, diff, file.string());
 }
 
 }  // namespace corvela

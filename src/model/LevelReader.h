@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -33,6 +34,10 @@ struct LevelError {
 
 using LevelReadResult = std::variant<Level, LevelError>;
 
+// The most a level text may hold: eight rows of eight cells with room to spare (the shipped
+// files have under 200 bytes). Anything longer is not a level, and is not read on.
+inline constexpr std::size_t kMaxLevelBytes = 4096;
+
 // "Levels/<name>/<value>-<level>", the resource path of a level file.
 std::string LevelResourcePath(Difficulty diff, std::int32_t level);
 
@@ -42,7 +47,8 @@ std::string LevelResourcePath(Difficulty diff, std::int32_t level);
 // every break of the format is reported, never guessed around.
 LevelReadResult ReadLevel(std::string_view text, Difficulty diff, std::string_view source);
 
-// Reads the file at `file`; a missing or unreadable file is an error like any other.
+// Reads the file at `file`, at most kMaxLevelBytes of it; a missing, unreadable or longer
+// file is an error like any other.
 LevelReadResult LoadLevelFile(const std::filesystem::path& file, Difficulty diff);
 
 }  // namespace corvela

@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "model/Solution.h"
@@ -16,9 +15,7 @@ namespace corvela {
 // worker thread; the main thread counts, reads, scores and reorders.
 class SolutionList {
   public:
-    // Appends unless an equal solution (Solution::Equals) is already recorded. An index by
-    // content keeps this constant-time however many solutions a level has.
-    bool AddUnlessPresent(std::shared_ptr<Solution> solution);
+    void Add(std::shared_ptr<Solution> solution);
 
     std::size_t Count() const;
     std::vector<std::shared_ptr<Solution>> Snapshot() const;
@@ -32,11 +29,8 @@ class SolutionList {
     }
 
   private:
-    static std::uint64_t ContentHash(const Solution& solution);
-
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Solution>> solutions_;
-    std::unordered_multimap<std::uint64_t, std::shared_ptr<const Solution>> index_;
 };
 
 }  // namespace corvela

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "model/CrossingKey.h"
 #include "model/Field.h"
 #include "model/SolutionList.h"
+#include "model/WorkBudget.h"
 
 namespace corvela {
 
@@ -25,71 +24,73 @@ struct SearchStats {
     std::optional<std::chrono::nanoseconds> firstSolution;
     std::chrono::nanoseconds total{0};
     bool stopped = false;
+    bool memoryBound = false;  // ended because the recorded solutions reached their bound
 };
 
 // Every combination of one candidate per start number in which no two paths cross, found
-// depth first on a worker thread. The search shares ownership of all it reads and of the
-// list it fills, so a level can be left while it runs: it is told to stop, nobody waits,
-// and it never touches another level's state.
+// depth first. The walk through the tree is kept in an explicit stack, so the search can
+// pause after any candidate and resume there: on a worker thread it runs at one go, on the
+// main thread in slices of a frame, with the same solutions in the same order either way.
 class SolutionSearch {
   public:
     using LogLine = std::function<void(const std::string&)>;
 
     SolutionSearch(std::shared_ptr<const Field> field,
                    std::shared_ptr<const PathOptionList> pathOptions,
-                   std::shared_ptr<SolutionList> solutions, LogLine log);
+                   std::shared_ptr<SolutionList> solutions, LogLine log,
+                   std::size_t maxSolutionBytes = std::numeric_limits<std::size_t>::max());
 
-    // Runs CalculateSolutionsThread on a new detached thread.
-    static std::shared_ptr<SolutionSearch> Start(std::shared_ptr<const Field> field,
-                                                 std::shared_ptr<const PathOptionList> pathOptions,
-                                                 std::shared_ptr<SolutionList> solutions,
-                                                 LogLine log);
+    enum class Outcome { Paused, Done, Stopped, MemoryBound };
+    // Goes on until the search ends or the budget is spent. An ended search writes the
+    // number of solutions to the log and, past the memory bound, why it ended early.
+    Outcome Resume(WorkBudget& budget);
 
-    // The worker's body; tools and tests may run it on their own thread.
-    void CalculateSolutionsThread();
+    // The search on the calling thread until its end or the deadline, for tools and tests.
+    Outcome SearchUntil(WorkBudget::Clock::time_point deadline);
+    void CalculateSolutionsThread() { SearchUntil(WorkBudget::NoDeadline()); }
 
-    void RequestStop() { stop_.store(true, std::memory_order_relaxed); }
-    bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
-
-    bool Finished() const;
-    // For tools, tests and an orderly exit; the game itself never waits for a search.
-    bool WaitUntilFinished(std::chrono::milliseconds timeout) const;
-    // Final once Finished().
-    SearchStats Stats() const;
-
+    // Final once Resume has returned anything but Paused (the counts so far before that); read
+    // on the thread that resumes.
+    const SearchStats& Stats() const { return stats_; }
     const std::shared_ptr<SolutionList>& Solutions() const { return solutions_; }
 
+    // What one recorded solution of `paths` paths costs in memory, as the bound counts it.
+    static std::size_t SolutionBytes(std::size_t paths);
+
   private:
-    // One step: places a path for start point num + 1 in every way that fits.
-    void CalculateSolutions(std::size_t num);
+    bool Prepare(WorkBudget& budget);
+    Outcome Walk(WorkBudget& budget);
+    Outcome End(Outcome outcome);
     void Place(std::size_t index, std::size_t candidate);
     void Unplace(std::size_t index);
     bool Fits(const CrossingKey& key, std::size_t placedCount) const;
-    void RecordSolution();
-    void Finish();
+    bool RecordSolution();
 
     std::shared_ptr<const Field> field_;
     std::shared_ptr<const PathOptionList> pathOptions_;
     std::shared_ptr<SolutionList> solutions_;
     LogLine log_;
-    std::atomic<bool> stop_{false};
+    std::size_t maxSolutionBytes_;
+    std::size_t solutionBytes_ = 0;
 
-    // Private to the worker while it runs.
     CrossingRule rule_;
     std::vector<std::vector<CrossingKey>> keys_;
     // The solution form of each candidate (own midPoints, EndValue 0), made once: paths are
     // never changed and compared by value, so solutions may share them.
     std::vector<std::vector<std::shared_ptr<const Path>>> copies_;
+    std::size_t preparing_ = 0;  // start point whose copies are being made
+
+    // The walk: depth_ start points are placed; next_[i] is the next candidate to try there.
+    std::size_t depth_ = 0;
+    std::vector<std::size_t> next_;
     std::vector<std::size_t> chosen_;       // candidate index per placed start point
     std::vector<std::uint64_t> occupied_;   // cells taken after each placement
     std::vector<std::int32_t> usedCounts_;  // paths of the partial solution per endpoint
-    SearchStats running_;
-    std::chrono::steady_clock::time_point startTime_;
+    bool prepared_ = false;
+    std::optional<Outcome> ended_;
 
-    mutable std::mutex finishMutex_;
-    mutable std::condition_variable finishedCv_;
-    bool finished_ = false;
-    SearchStats final_;
+    SearchStats stats_;
+    std::chrono::steady_clock::time_point startTime_;
 };
 
 }  // namespace corvela

@@ -1,47 +1,21 @@
 #include "model/StartPoint.h"
 
-#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <limits>
 
+#include "model/CandidateWalk.h"
 #include "model/Field.h"
 
 namespace corvela {
 
-namespace {
-
-bool Holds(const std::vector<Point>& points, const Point& p) {
-    return std::find(points.begin(), points.end(), p) != points.end();
-}
-
-}  // namespace
-
 void StartPoint::CalculateOptions(std::vector<Point>& points, const Field& field) {
-    const Point last = points.back();
-    std::optional<Point> last2;
-    if (points.size() >= 2) {
-        last2 = points[points.size() - 2];
-    }
-    const bool needsMiddle = static_cast<std::int32_t>(points.size()) < Value - 1;
-    for (const Point& step : kNeighbourSteps) {
-        const Point next(last.X + step.X, last.Y + step.Y);
-        if (!IsBridgeValid(last, last2, next, field) || !IsPointValid(next, field)) {
-            continue;
-        }
-        const CellModel& cell = field.Cell(next);
-        if (needsMiddle ? cell.Value != 0 : !cell.IsEnd) {
-            continue;
-        }
-        if (Holds(points, next)) {
-            continue;
-        }
-        points.push_back(next);
-        if (needsMiddle) {
-            CalculateOptions(points, field);
-        } else {
-            AddPath(points, field);
-        }
-        points.pop_back();
-    }
+    const std::atomic<bool> never{false};
+    WorkBudget budget(WorkBudget::NoDeadline(), never);
+    std::uint64_t steps = 0;
+    CandidateWalk(*this, field, points)
+        .Resume(budget, steps, std::numeric_limits<std::uint64_t>::max(),
+                std::numeric_limits<std::size_t>::max());
 }
 
 void StartPoint::AddPath(const std::vector<Point>& points, const Field& field) {

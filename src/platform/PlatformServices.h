@@ -5,6 +5,7 @@
 
 #include "platform/Advertising.h"
 #include "platform/Audio.h"
+#include "platform/BackgroundWork.h"
 #include "platform/GameServices.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
@@ -24,6 +25,7 @@ struct PlatformServices {
     Advertising* advertising = nullptr;
     HttpClient* http = nullptr;
     PhonePlatform* phone = nullptr;
+    BackgroundWork* background = nullptr;
 };
 
 inline PlatformServices& InstalledServices() {
@@ -65,6 +67,9 @@ inline HttpClient& Http() {
 }
 inline PhonePlatform& Phone() {
     return detail::Require(InstalledServices().phone, "phone platform");
+}
+inline BackgroundWork& Background() {
+    return detail::Require(InstalledServices().background, "background work");
 }
 
 }  // namespace corvela::platform

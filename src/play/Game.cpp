@@ -1,10 +1,8 @@
 #include "play/Game.h"
 
 #include "platform/PlatformServices.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/AlphaTween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
@@ -12,6 +10,9 @@
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "play/TextWrap.h"
+#include "services/Admob.h"
+#include "screens/Levels.h"
+#include "screens/ScreenFrame.h"
 #include "services/Localizations.h"
 
 namespace corvela {
@@ -33,15 +34,13 @@ void SetShown(engine::GameObject* object, bool shown) {
     }
 }
 
-ui::AlphaTween* FadeOf(engine::GameObject* panel) {
-    return panel != nullptr ? panel->GetComponent<ui::AlphaTween>() : nullptr;
-}
-
 }  // namespace
 
 Game::~Game() {
     if (instance == this) {
         instance = nullptr;
+        // A hint playback ends with its scene; the next screen must not start locked.
+        uiLocked = false;
         AbandonSearch();
         // The cells go with the scene.
         GameField.clear();
@@ -53,9 +52,7 @@ Game::~Game() {
 void Game::Start() {
     SetResolution();
     instance = this;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayForward();
-    }
+    FadeIn(MainPanel);
     ResetPlayState();
     NavigationState::played = true;
     UpdateHintsCount();
@@ -78,6 +75,7 @@ void Game::Start() {
         StartTutorial();
     }
     SetFieldScale();
+    Admob::UpdateVideoReadySprite();
     PlayEffect(&Sound::PlayStart);
 }
 
@@ -96,16 +94,7 @@ void Game::ResetPlayState() {
 }
 
 void Game::SetResolution() {
-    const engine::HostInfo& host = GetEngine().Host();
-    if (host.ScreenWidth() <= 0 ||
-        static_cast<double>(host.ScreenHeight()) / host.ScreenWidth() < 2.0) {
-        return;
-    }
-    if (engine::GameObject* object = GetEngine().Find(engine::Camera::kObjectName)) {
-        if (auto* camera = object->GetComponent<engine::Camera>()) {
-            camera->SetOrthographicSize(1.15f);
-        }
-    }
+    SetTallScreenCamera(GetEngine());
 }
 
 void Game::SetTexts() {
@@ -133,11 +122,6 @@ void Game::FixedUpdate() {
             slide->SetEnabled(true);
         }
     }
-}
-
-void Game::UpdateHintsCount() {
-    const int hints = platform::Prefs().GetInt("Hints");
-    SetText(hintCountLbl, hints <= 0 ? "+" : std::to_string(hints));
 }
 
 void Game::StartTutorial() {
@@ -196,9 +180,7 @@ void Game::OnBack() {
     }
     PlayEffect(&Sound::PlayButton);
     back = true;
-    if (ui::AlphaTween* fade = FadeOf(MainPanel)) {
-        fade->PlayReverse();
-    } else {
+    if (!FadeOut(MainPanel)) {
         OnAlphaFinished();
     }
 }
@@ -208,10 +190,10 @@ void Game::OnAlphaFinished() {
         return;
     }
     if (!platform::Prefs().HasKey("Tutorialed")) {
-        LoadSceneAndLeave("menu");
+        LoadSceneAndLeave(scenes::kMenu);
     } else {
-        NavigationState::levelsDiff = Diff;
-        LoadSceneAndLeave("levels");
+        Levels::Diff = Diff;
+        LoadSceneAndLeave(scenes::kLevels);
     }
 }
 
@@ -220,16 +202,16 @@ void Game::OnRestart() {
         return;
     }
     platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::OnNext() {
-    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? "map" : "game");
+    LoadSceneAndLeave(GetLevelCount(Diff) < Level ? scenes::kMap : scenes::kGame);
 }
 
 void Game::OnPlayAgain() {
     --Level;
-    LoadSceneAndLeave("game");
+    LoadSceneAndLeave(scenes::kGame);
 }
 
 void Game::TestNext() {
@@ -237,15 +219,15 @@ void Game::TestNext() {
     OnNext();
 }
 
-void Game::LoadSceneAndLeave(const std::string& scene) {
+void Game::LoadSceneAndLeave(std::string_view scene) {
     AbandonSearch();
-    GetEngine().LoadScene(scene);
+    GetEngine().LoadScene(std::string(scene));
 }
 
 void Game::AbandonSearch() {
-    if (Search) {
-        Search->RequestStop();
-        Search.reset();
+    if (Analysis) {
+        Analysis->RequestStop();
+        Analysis.reset();
     }
     // The search keeps what it reads alive itself; the screen lets go of it.
     PathOptions = std::make_shared<PathOptionList>();
@@ -274,11 +256,11 @@ Cell& Game::CellAt(const Point& p) {
 }
 
 void Game::Register(engine::ComponentRegistry& registry) {
-    registry.Add<Game>("Game")
-        .Member("CellPrefab", &Game::CellPrefab)
+    auto type = registry.Add<Game>("Game");
+    HintPanelScreen::Declare(type, registry, "Game", "game");
+    type.Member("CellPrefab", &Game::CellPrefab)
         .Member("GameFieldPanel", &Game::GameFieldPanel)
         .Member("MainPanel", &Game::MainPanel)
-        .Member("FogPanel", &Game::FogPanel)
         .Member("Step1", &Game::Step1)
         .Member("Step2", &Game::Step2)
         .Member("Step3", &Game::Step3)
@@ -286,7 +268,6 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("Step5", &Game::Step5)
         .Member("Step6", &Game::Step6)
         .Member("hintBtn", &Game::hintBtn)
-        .Member("StorePanel", &Game::StorePanel)
         .Member("CompletePanel", &Game::CompletePanel)
         .Member("Stars", &Game::Stars)
         .Member("Stars1", &Game::Stars1)
@@ -305,7 +286,6 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("tut2", &Game::tut2)
         .Member("tut3", &Game::tut3)
         .Member("tut4", &Game::tut4)
-        .Member("store1", &Game::store1)
         .Member("rateText", &Game::rateText)
         .Member("never", &Game::never)
         .Member("later", &Game::later)
@@ -314,6 +294,7 @@ void Game::Register(engine::ComponentRegistry& registry) {
         .Member("Colors", &Game::Colors)
         .Member("bgColor", &Game::bgColor);
     registry.Handler("Game.OnBack", &Game::OnBack);
+    registry.Handler("Game.OnHintMode", &Game::OnHintMode);
     registry.Handler("Game.OnAlphaFinished", &Game::OnAlphaFinished);
     registry.Handler("Game.OnRestart", &Game::OnRestart);
     registry.Handler("Game.OnNext", &Game::OnNext);

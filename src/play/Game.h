@@ -5,17 +5,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CandidatePaths.h"
 #include "model/Difficulty.h"
 #include "model/Field.h"
+#include "model/LevelAnalysis.h"
 #include "model/Path.h"
 #include "model/Point.h"
 #include "model/SolutionList.h"
-#include "model/SolutionSearch.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "services/HintPanelScreen.h"
 #include "services/OnlineState.h"
 
 namespace corvela::engine {
@@ -34,7 +36,7 @@ class Cell;
 // The play screen: builds the field of one level, keeps the player's paths, and leads to the
 // completion panel and out of the screen. The static members are the play state, which
 // outlives the scene; the instance members are the scene's objects.
-class Game : public engine::Component {
+class Game : public HintPanelScreen {
   public:
     template <class T>
     using Grid = std::vector<std::vector<T>>;  // [row][column]
@@ -51,7 +53,8 @@ class Game : public engine::Component {
     static inline std::vector<std::string> CooUsed;  // "rc": row digit, column digit
     static inline std::vector<std::shared_ptr<const Path>> Paths;
     static inline std::vector<Point> OpenedCells;
-    // Shared with the search, which reads them on its own thread.
+    // Shared with the level's analysis, which fills PathOptions and appends to Solutions,
+    // on a worker thread or in slices of the frames.
     static inline std::shared_ptr<PathOptionList> PathOptions = std::make_shared<PathOptionList>();
     static inline std::shared_ptr<SolutionList> Solutions = std::make_shared<SolutionList>();
     static inline std::shared_ptr<Path> cPath;
@@ -68,7 +71,7 @@ class Game : public engine::Component {
 
     // The level as the model reads it, for the candidates and the search.
     static inline std::shared_ptr<const Field> LevelField;
-    static inline std::shared_ptr<SolutionSearch> Search;
+    static inline std::shared_ptr<LevelAnalysis> Analysis;
     // A level designer's file, read instead of the packaged level when set.
     static inline std::optional<std::filesystem::path> LevelFile;
 
@@ -76,7 +79,6 @@ class Game : public engine::Component {
     engine::GameObject* CellPrefab = nullptr;
     engine::GameObject* GameFieldPanel = nullptr;
     engine::GameObject* MainPanel = nullptr;
-    engine::GameObject* FogPanel = nullptr;
     engine::GameObject* Step1 = nullptr;
     engine::GameObject* Step2 = nullptr;
     engine::GameObject* Step3 = nullptr;
@@ -84,7 +86,6 @@ class Game : public engine::Component {
     engine::GameObject* Step5 = nullptr;
     engine::GameObject* Step6 = nullptr;
     engine::GameObject* hintBtn = nullptr;
-    engine::GameObject* StorePanel = nullptr;
     engine::GameObject* CompletePanel = nullptr;
     engine::GameObject* Stars = nullptr;
     engine::GameObject* Stars1 = nullptr;
@@ -103,7 +104,6 @@ class Game : public engine::Component {
     ui::Label* tut2 = nullptr;
     ui::Label* tut3 = nullptr;
     ui::Label* tut4 = nullptr;
-    ui::Label* store1 = nullptr;
     ui::Label* rateText = nullptr;
     ui::Label* never = nullptr;
     ui::Label* later = nullptr;
@@ -132,7 +132,6 @@ class Game : public engine::Component {
     void OnNext();
     void OnPlayAgain();
     void TestNext();
-    void UpdateHintsCount();
 
     // The tutorial of the first level.
     void OnOkStep1();
@@ -157,6 +156,10 @@ class Game : public engine::Component {
     void UpdatePathCount();
     void UpdateMoveCount();
 
+    // Hints: one correct path drawn cell by cell from the best-fitting solution.
+    void OnHintMode();
+    engine::Routine ShowPath();
+
     // The saved game of the difficulty.
     static void SaveGame();
     void LoadSave();
@@ -177,17 +180,22 @@ class Game : public engine::Component {
 
     static void Register(engine::ComponentRegistry& registry);
 
+  protected:
+    ui::Label* HintLabel() const override { return hintCountLbl; }
+    bool PanelLocked() const override { return uiLocked; }
+
   private:
     void ResetPlayState();
+    void PlaceHintPath();
     void StartTutorial();
     void SetTexts();
     void ShowLevelMessage(const std::string& reason);
     void SetUpHorizontalBridge(std::int32_t r, std::int32_t c);
     void SetUpVerticalBridge(std::int32_t r, std::int32_t c);
     bool SavedGameBelongsHere() const;
-    // The search of this level is told to stop and forgotten; nobody waits for it.
+    // The analysis of this level is told to stop and forgotten; nobody waits for it.
     static void AbandonSearch();
-    void LoadSceneAndLeave(const std::string& scene);
+    void LoadSceneAndLeave(std::string_view scene);
 };
 
 }  // namespace corvela

@@ -33,7 +33,7 @@ LevelReadResult ReadLevelOfGame(const engine::TextResources& resources) {
         return LoadLevelFile(*Game::LevelFile, Game::Diff);
     }
     const std::string path = LevelResourcePath(Game::Diff, Game::Level);
-    const std::optional<std::string> text = resources.ReadText(path);
+    const std::optional<std::string> text = resources.ReadTextPrefix(path, kMaxLevelBytes);
     if (!text) {
         return LevelError{path, 0, 0, "no such level file"};
     }
@@ -160,14 +160,22 @@ void Game::ShowLevelMessage(const std::string& reason) {
     }
 }
 
+// The candidates and the search run where the program chose, never inside this frame.
 void Game::FillPathOptions() {
-    corvela::FillPathOptions(*LevelField, *PathOptions);
     platform::Log* log = platform::InstalledServices().log;
     if (log == nullptr) {
         log = &GetEngine().GetLog();
     }
-    Search = SolutionSearch::Start(LevelField, PathOptions, Solutions,
-                                   [log](const std::string& line) { log->Write(line); });
+    Analysis = std::make_shared<LevelAnalysis>(
+        LevelField, PathOptions, Solutions, [log](const std::string& line) { log->Write(line); });
+    const bool started = platform::Background().Start(
+        [analysis = Analysis](std::chrono::steady_clock::time_point deadline) {
+            return analysis->Resume(deadline);
+        });
+    if (!started) {
+        // Without its background work the level is still playable, only without hints.
+        Analysis->Abandon("No hints for this level: its solutions cannot be sought here");
+    }
 }
 
 void Game::SetFieldScale() {

@@ -1,25 +1,15 @@
 #include "play/PlayLaunch.h"
 
-#include <charconv>
 #include <optional>
 
 #include "model/Difficulty.h"
+#include "model/WholeNumber.h"
 #include "play/Game.h"
 #include "play/Progress.h"
 
 namespace corvela {
 
 namespace {
-
-std::optional<std::int32_t> ReadNumber(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), end, value);
-    if (problem != std::errc() || stop != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::string KnownDifficulties() {
     std::string names;
@@ -31,6 +21,21 @@ std::string KnownDifficulties() {
 }
 
 }  // namespace
+
+std::variant<ShippedLevel, std::string> ReadShippedLevel(const std::string& diffName,
+                                                         const std::string& levelText) {
+    const std::optional<Difficulty> diff = DifficultyFromName(diffName);
+    if (!diff) {
+        return "unknown difficulty '" + diffName + "'; one of " + KnownDifficulties();
+    }
+    const std::optional<std::int32_t> level = ReadWholeNumber(levelText);
+    const std::int32_t count = GetLevelCount(*diff);
+    if (!level || *level < 1 || *level > count) {
+        return "level '" + levelText + "' of " + diffName +
+               " does not exist; its levels are 1 to " + std::to_string(count);
+    }
+    return ShippedLevel{*diff, *level};
+}
 
 PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
     PlayLaunch launch;
@@ -49,17 +54,12 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
                 return fail(
                     "--level needs a difficulty and a level number, e.g. --level Bridges6 12");
             }
-            diff = DifficultyFromName(args[i + 1]);
-            if (!diff) {
-                return fail("unknown difficulty '" + args[i + 1] + "'; one of " +
-                            KnownDifficulties());
+            auto shipped = ReadShippedLevel(args[i + 1], args[i + 2]);
+            if (auto* problem = std::get_if<std::string>(&shipped)) {
+                return fail(std::move(*problem));
             }
-            level = ReadNumber(args[i + 2]);
-            const std::int32_t count = GetLevelCount(*diff);
-            if (!level || *level < 1 || *level > count) {
-                return fail("level '" + args[i + 2] + "' of " + args[i + 1] +
-                            " does not exist; its levels are 1 to " + std::to_string(count));
-            }
+            diff = std::get<ShippedLevel>(shipped).diff;
+            level = std::get<ShippedLevel>(shipped).level;
             i += 2;
         } else if (arg == "--level-file") {
             if (i + 1 >= args.size()) {

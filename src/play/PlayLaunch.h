@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "model/Difficulty.h"
 
 namespace corvela {
 
@@ -17,6 +21,16 @@ struct PlayLaunch {
     // The arguments that are not the play screen's, in order, for the program to read.
     std::vector<std::string> rest;
 };
+
+struct ShippedLevel {
+    Difficulty diff = Difficulty::Classic5;
+    std::int32_t level = 1;
+};
+
+// A level of the game named by its difficulty and number ("Bridges6", "12"), or one line
+// saying why there is no such level.
+std::variant<ShippedLevel, std::string> ReadShippedLevel(const std::string& diffName,
+                                                         const std::string& levelText);
 
 // Reads "--level NAME NUMBER" (a shipped level, e.g. --level Bridges6 12) and
 // "--level-file PATH --diff NAME" (any level file, read as a level of that difficulty) and

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
+#include "screens/ScreenFrame.h"
 #include "services/LocalizationTables.h"
 
 namespace corvela {
@@ -32,7 +33,7 @@ void Splash::Start() {
 }
 
 void Splash::Load() {
-    GetEngine().LoadScene("menu");
+    GetEngine().LoadScene(std::string(scenes::kMenu));
 }
 
 void Splash::Register(engine::ComponentRegistry& registry) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
+#include "version/Version.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -23,7 +24,7 @@ class Localizations : public engine::Component {
 
     // The current table; empty until a Localizations object has been created.
     static inline StringMap Strings;
-    static inline const std::string version = "1.11";
+    static inline const std::string version{kVersion};
 
     void Awake() override;
     void SetStrings();

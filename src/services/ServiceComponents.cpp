@@ -1,6 +1,8 @@
 #include "services/ServiceComponents.h"
 
+#include "services/Admob.h"
 #include "services/GameCenterAI.h"
+#include "services/HintPanelScreen.h"
 #include "services/Localizations.h"
 #include "services/Music.h"
 #include "services/Sound.h"
@@ -12,6 +14,8 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
     Sound::Register(registry);
     Music::Register(registry);
     GameCenterAI::Register(registry);
+    Admob::Register(registry);
+    HintPanelScreen::Register(registry);
 }
 
 }  // namespace corvela

@@ -61,14 +61,10 @@ SolvedLevel Solve(Difficulty diff, std::int32_t number) {
     solved.field = std::make_shared<const Field>(std::move(level.field));
     solved.options = options;
     auto solutions = std::make_shared<SolutionList>();
-    // The game's own worker thread, so that a level that never ends fails instead of
-    // hanging the suite.
-    const auto search = SolutionSearch::Start(solved.field, solved.options, solutions, nullptr);
-    solved.finishedInTime = search->WaitUntilFinished(kSearchGuard);
-    if (!solved.finishedInTime) {
-        search->RequestStop();
-        search->WaitUntilFinished(kSearchGuard);
-    }
+    // A deadline, so that a level that never ends fails instead of hanging the suite.
+    SolutionSearch search(solved.field, solved.options, solutions, nullptr);
+    solved.finishedInTime = search.SearchUntil(std::chrono::steady_clock::now() + kSearchGuard) !=
+                            SolutionSearch::Outcome::Paused;
     solved.solutions = solutions->Snapshot();
     return solved;
 }

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "model/CandidatePaths.h"
 #include "model/LevelReader.h"
+#include "model/Solution.h"
 
 namespace corvela::testing {
 
@@ -55,6 +57,20 @@ inline std::string Cells(const Path& path) {
         text += p.ToString();
     }
     return text;
+}
+
+// Every solution as the cells of its paths, to compare orders at a glance.
+inline std::vector<std::string> DescribeSolutions(
+    const std::vector<std::shared_ptr<Solution>>& solutions) {
+    std::vector<std::string> out;
+    for (const auto& solution : solutions) {
+        std::string text;
+        for (const auto& path : solution->Paths) {
+            text += "[" + Cells(*path) + "]";
+        }
+        out.push_back(text);
+    }
+    return out;
 }
 
 }  // namespace corvela::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -148,6 +149,10 @@ TEST(LevelReaderTest, BrokenFilesReportWhereAndWhat) {
          "on the border"},
         {"0 0 0 0 0\n0 +0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0", Difficulty::Greedy5, 2, 3,
          "endpoint \"+0\" takes no path"},
+        {"0 0 0 0 0\n0 0 +1 0 0\n0 1 0 0 0\n0 0 0 0 0\n0 0 0 0 0", Difficulty::Classic5, 3, 3,
+         "start number \"1\" is too short"},
+        {"0 0 0 0 0\n0 0 +1 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 001 0", Difficulty::Greedy5, 5, 7,
+         "start number \"001\" is too short"},
     };
     for (const BrokenLevel& broken : cases) {
         SCOPED_TRACE(broken.text);
@@ -182,7 +187,28 @@ TEST(LevelReaderTest, FilesOnDisk) {
     const auto* error = std::get_if<LevelError>(&missing);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->ToString(), (dir / "1-2").string() + ": no such level file");
+
+    // A huge file, mostly a hole on disk, is refused after its first few kilobytes.
+    const auto huge = dir / "1-3";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << kClassic5;
+    }
+    std::filesystem::resize_file(huge, std::uintmax_t{20} << 30);
+    const LevelReadResult tooLong = LoadLevelFile(huge, Difficulty::Classic5);
+    const auto* longError = std::get_if<LevelError>(&tooLong);
+    ASSERT_NE(longError, nullptr);
+    EXPECT_NE(longError->message.find("not a level: longer than 4096 bytes"), std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+TEST(LevelReaderTest, TextsLongerThanALevelAreNotLevels) {
+    const std::string fits = kClassic5 + std::string(kMaxLevelBytes - std::strlen(kClassic5), '\n');
+    EXPECT_TRUE(std::holds_alternative<Level>(ReadLevel(fits, Difficulty::Classic5, "fits")));
+    const LevelReadResult longer = ReadLevel(fits + "\n", Difficulty::Classic5, "longer");
+    const auto* error = std::get_if<LevelError>(&longer);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->ToString(), "longer: not a level: longer than 4096 bytes");
 }
 
 }  // namespace

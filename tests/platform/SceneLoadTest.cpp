@@ -87,6 +87,15 @@ TEST_F(SceneLoadTest, TemplatesAreDormantUntilCopied) {
     EXPECT_EQ(view->circle->GetColor(), (Color{1, 1, 1, 128.0f / 255}));
 }
 
+TEST_F(SceneLoadTest, MembersMayNameObjectsInsideATemplateCopy) {
+    Load("template_inner");
+    GameObject* copy = Engine().Find("Cell0");
+    ASSERT_NE(copy, nullptr);
+    TestController& controller = Controller();
+    EXPECT_EQ(controller.MainPanel, copy->FindChild("circle"));
+    EXPECT_EQ(controller.title, copy->FindChild("Lbl")->GetComponent<ui::Label>());
+}
+
 TEST_F(SceneLoadTest, HandlersNamedInTheFileRunOnTheirComponents) {
     Load("basic");
     ASSERT_TRUE(backend.Tap("Play"));

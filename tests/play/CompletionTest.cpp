@@ -246,7 +246,7 @@ TEST_F(Completion, NextOpensTheFollowingLevelOrTheMapAfterTheLast) {
     ASSERT_TRUE(TapObject("Next"));
     backend.Advance(0.1);
     EXPECT_EQ(Game::Level, 151);
-    EXPECT_TRUE(backend.Log().Contains("scene 'map' not found"));
+    EXPECT_TRUE(Opened("map"));
 }
 
 TEST_F(Completion, PlayAgainReplaysTheLevelJustFinished) {

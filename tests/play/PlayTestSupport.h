@@ -10,13 +10,16 @@
 
 #include "fake/MemoryPreferences.h"
 #include "fake/RecordingLog.h"
+#include "fake/ScriptedAdvertising.h"
 #include "fake/SilentAudio.h"
 #include "game/GameComponents.h"
 #include "headless/HeadlessBackend.h"
 #include "localgames/LocalGameServices.h"
 #include "model/Difficulty.h"
 #include "model/Point.h"
+#include "platform/FrameSlicedWork.h"
 #include "platform/PlatformServices.h"
+#include "platform/WorkerThreadWork.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -24,7 +27,10 @@
 #include "play/Game.h"
 #include "play/Half.h"
 #include "play/NavigationState.h"
+#include "screens/Levels.h"
+#include "screens/Map.h"
 #include "services/AchievementKeys.h"
+#include "services/Admob.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
 #include "services/Localizations.h"
@@ -67,7 +73,8 @@ inline backends::LocalGamesCatalog CatalogOf(const GameSettings& settings) {
 // local game-services account that is signed in and online.
 class PlayScreenTest : public ::testing::Test {
   protected:
-    PlayScreenTest() : backend(CORVELA_ASSETS_DIR) {
+    explicit PlayScreenTest(const std::filesystem::path& assets = CORVELA_ASSETS_DIR)
+        : backend(assets) {
         ResetStatics();
         OnlineState::InternetChecked = true;
         OnlineState::Internet = true;
@@ -78,15 +85,24 @@ class PlayScreenTest : public ::testing::Test {
                                    .audio = &audio,
                                    .log = &RunLog(),
                                    .gameServices = games.get(),
-                                   .phone = &backend.Phone()});
+                                   .advertising = &ads,
+                                   .phone = &backend.Phone(),
+                                   .background = &worker});
     }
 
     ~PlayScreenTest() override {
         // The search writes to the log, which goes with the backend.
-        if (Game::Search) {
-            Game::Search->WaitUntilFinished(std::chrono::seconds(10));
+        if (Game::Analysis && platform::InstalledServices().background == &worker) {
+            Game::Analysis->WaitUntilFinished(std::chrono::seconds(10));
         }
         ResetStatics();
+    }
+
+    // From now on the level's analysis runs in slices of the frames, as without threads.
+    void UseFrameSlices() {
+        platform::PlatformServices services = platform::InstalledServices();
+        services.background = &slices;
+        platform::InstallServices(services);
     }
 
     static void ResetStatics() {
@@ -94,11 +110,15 @@ class PlayScreenTest : public ::testing::Test {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
         Game::LevelFile.reset();
+        Levels::Diff = Difficulty::Classic5;
+        Map::panelName.clear();
         NavigationState::played = false;
         SoundObjects::soundGO = nullptr;
         SoundObjects::musicGO = nullptr;
         Sound::Source = nullptr;
         GameCenterAI::instance = nullptr;
+        Admob::instance = nullptr;
+        Admob::NPA = false;
         OnlineState::InternetChecked = false;
         OnlineState::Internet = false;
         ResetGameSettings();
@@ -134,8 +154,13 @@ class PlayScreenTest : public ::testing::Test {
 
     // Lets the search finish, so that what depends on its solutions is settled.
     void FinishSearch() {
-        ASSERT_TRUE(Game::Search);
-        ASSERT_TRUE(Game::Search->WaitUntilFinished(std::chrono::seconds(10)));
+        ASSERT_TRUE(Game::Analysis);
+        if (platform::InstalledServices().background == &slices) {
+            for (int frame = 0; frame < 10'000 && !Game::Analysis->Finished(); ++frame) {
+                backend.Advance(1.0 / 60);
+            }
+        }
+        ASSERT_TRUE(Game::Analysis->WaitUntilFinished(std::chrono::seconds(10)));
         backend.Advance(0.05);
     }
 
@@ -150,6 +175,21 @@ class PlayScreenTest : public ::testing::Test {
         std::vector<Point> stroke{path.startPoint};
         stroke.insert(stroke.end(), path.midPoints.begin(), path.midPoints.end());
         return stroke;
+    }
+
+    // Draws every path of the first solution the search found, one after another.
+    void PlayFirstSolution() {
+        FinishSearch();
+        const auto solutions = Game::Solutions->Snapshot();
+        ASSERT_FALSE(solutions.empty());
+        const auto& paths = solutions.front()->Paths;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            std::vector<Point> stroke{paths[i]->startPoint};
+            stroke.insert(stroke.end(), paths[i]->midPoints.begin(), paths[i]->midPoints.end());
+            Drag(stroke);
+            ASSERT_EQ(Game::Paths.size(), i + 1)
+                << "path " << i + 1 << ": " << paths[i]->ToString();
+        }
     }
 
     Game& Screen() { return *Game::instance; }
@@ -190,6 +230,12 @@ class PlayScreenTest : public ::testing::Test {
         return found;
     }
 
+    // The scene was put in place, or asked for while it does not exist yet.
+    bool Opened(const std::string& scene) {
+        return backend.Engine().SceneName() == scene ||
+               backend.Log().Contains("scene '" + scene + "' not found");
+    }
+
     static bool Shown(const engine::Component* part) { return part->Object().ActiveSelf(); }
     static bool Shown(const engine::GameObject* object) { return object->ActiveSelf(); }
 
@@ -206,8 +252,13 @@ class PlayScreenTest : public ::testing::Test {
     backends::MemoryPreferences prefs;
     backends::MemoryPreferences gamesStore;
     backends::SilentAudio audio;
+    backends::ScriptedAdvertising ads;
     backends::HeadlessBackend backend;
     std::unique_ptr<backends::LocalGameServices> games;
+    platform::WorkerThreadWork worker;
+    platform::FrameSlicedWork slices{
+        [this](std::function<void()> call) { backend.Engine().Post(std::move(call)); },
+        std::chrono::milliseconds(2)};
 };
 
 }  // namespace corvela::testing

@@ -113,6 +113,22 @@ TEST_F(ScreenLifecycle, TheHintButtonSlidesInOnceASolutionIsKnown) {
     EXPECT_FALSE(HintSlide().IsPlaying()) << "it slides in only once";
 }
 
+TEST_F(ScreenLifecycle, WithoutThreadsTheFramesRunTheSearchAndTheHintButtonSlidesIn) {
+    OpenFile("classic", Difficulty::Classic5);
+    FinishSearch();
+    const auto onAWorker = Game::Solutions->Snapshot();
+    UseFrameSlices();
+    OpenFile("classic", Difficulty::Classic5);
+    FinishSearch();
+    const auto inSlices = Game::Solutions->Snapshot();
+    ASSERT_FALSE(inSlices.empty());
+    ASSERT_EQ(inSlices.size(), onAWorker.size());
+    for (std::size_t i = 0; i < inSlices.size(); ++i) {
+        EXPECT_TRUE(inSlices[i]->Equals(*onAWorker[i])) << i;
+    }
+    EXPECT_TRUE(Screen().hintBtnTweened);
+}
+
 TEST_F(ScreenLifecycle, WithoutASolutionTheHintButtonStaysAway) {
     OpenFile("no-solution", Difficulty::Classic5);
     FinishSearch();
@@ -189,14 +205,13 @@ TEST_F(ScreenLifecycle, BackLeadsToTheMenuUntilTheTutorialIsDone) {
         }
         OpenFile("classic", Difficulty::Bridges5);
         backend.Advance(0.5);  // the fade-in ends without leaving
-        EXPECT_FALSE(backend.Log().Contains(std::string("scene '") + c.scene + "' not found"));
+        EXPECT_FALSE(Opened(c.scene));
         ASSERT_TRUE(TapObject("Back"));
         EXPECT_TRUE(Screen().back);
         backend.Advance(0.5);
-        EXPECT_TRUE(backend.Log().Contains(std::string("scene '") + c.scene + "' not found"))
-            << c.scene;
+        EXPECT_TRUE(Opened(c.scene)) << c.scene;
     }
-    EXPECT_EQ(NavigationState::levelsDiff, Difficulty::Bridges5);
+    EXPECT_EQ(Levels::Diff, Difficulty::Bridges5);
 }
 
 TEST_F(ScreenLifecycle, TheBackKeyIsTheBackControl) {
@@ -221,12 +236,12 @@ TEST_F(ScreenLifecycle, ALockedScreenIgnoresBackAndRestart) {
 
 TEST_F(ScreenLifecycle, LeavingStopsTheSearch) {
     Open(Difficulty::Greedy8, 50);
-    const std::shared_ptr<SolutionSearch> search = Game::Search;
+    const std::shared_ptr<LevelAnalysis> search = Game::Analysis;
     ASSERT_TRUE(search);
     ASSERT_TRUE(TapObject("Restart"));
     EXPECT_TRUE(search->StopRequested());
     backend.Advance(0.1);
-    EXPECT_NE(Game::Search, search);
+    EXPECT_NE(Game::Analysis, search);
     EXPECT_TRUE(search->WaitUntilFinished(std::chrono::seconds(10)));
 }
 
@@ -257,7 +272,7 @@ TEST_F(ScreenLifecycle, ALevelThatCannotBeReadSaysSoAndLetsThePlayerGoBack) {
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_FALSE(Shown(Screen().GameFieldPanel));
         EXPECT_TRUE(backend.Log().Contains("cannot be played"));
-        EXPECT_FALSE(Game::Search);
+        EXPECT_FALSE(Game::Analysis);
         EXPECT_EQ(Game::PairCount, 0);
         ASSERT_TRUE(TapObject("Back"));
         backend.Advance(0.5);

@@ -24,17 +24,8 @@ TEST_P(WholeLevel, PlayedAlongItsSolutionEndsOnTheCompletionPanel) {
     const ShippedLevel& c = GetParam();
     prefs.SetInt("Rated", 1);
     Open(c.diff, c.level);
-    FinishSearch();
-    const auto solutions = Game::Solutions->Snapshot();
-    ASSERT_FALSE(solutions.empty());
-    const auto& paths = solutions.front()->Paths;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        std::vector<Point> stroke{paths[i]->startPoint};
-        stroke.insert(stroke.end(), paths[i]->midPoints.begin(), paths[i]->midPoints.end());
-        Drag(stroke);
-        ASSERT_EQ(Game::Paths.size(), i + 1) << "path " << i + 1 << ": " << paths[i]->ToString();
-    }
-    const std::string count = std::to_string(paths.size());
+    ASSERT_NO_FATAL_FAILURE(PlayFirstSolution());
+    const std::string count = std::to_string(Game::Paths.size());
     EXPECT_EQ(Screen().pathCountLabel->Text(), count + "/" + count);
     EXPECT_EQ(Game::MoveCount, Game::PairCount);
     backend.Advance(1.0);

@@ -28,6 +28,8 @@ expect "solve shows the solution" 0 "Solutions: 1" -- \
   "$tool" solve "$data/solve/Bridges5/5-1"
 expect "solve draws the crossing" 0 "^ +4 +c +\+ +C" -- \
   "$tool" solve "$data/solve/Bridges5/5-1"
+expect "solve lists each path's cells for a script" 0 "^  a +[0-9]+ from ([0-9]-[0-9]) to ([0-9]-[0-9]):  cells \\1( [0-9]-[0-9])* \\2$" -- \
+  "$tool" solve "$data/solve/Bridges5/5-1"
 expect "solve --json" 0 '"solutions": 1,' -- \
   "$tool" solve "$data/solve/Greedy5/9-1" --json
 expect "solve reads another difficulty" 0 "\(Classic5, 5x5\)" -- \

@@ -31,6 +31,10 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
             options.help = true;
             continue;
         }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
         if (arg == "--no-report") {
             noReport = true;
             continue;

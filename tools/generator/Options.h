@@ -19,6 +19,7 @@ struct Options {
     std::uint64_t seed = 0;
     unsigned threads = 0;
     bool help = false;
+    bool version = false;
 };
 
 inline constexpr const char* kUsage =
@@ -35,7 +36,8 @@ inline constexpr const char* kUsage =
     "  --diff NAME    make only this difficulty (Classic5 ... Greedy8); may be repeated\n"
     "  --count N      levels per difficulty instead of the game's counts\n"
     "  --jobs N       threads (default: all cores); the levels do not depend on it\n"
-    "  --seed N       another set of levels; the shipped set uses the default\n";
+    "  --seed N       another set of levels; the shipped set uses the default\n"
+    "  --version      the version of the generator\n";
 
 // The options, or a message saying what is wrong with them.
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args);

@@ -11,6 +11,7 @@
 #include "Report.h"
 #include "SearchTiming.h"
 #include "SetGenerator.h"
+#include "version/Version.h"
 
 using namespace corvela::generator;
 
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
     const Options& options = std::get<Options>(parsed);
     if (options.help) {
         std::cout << kUsage;
+        return kExitOk;
+    }
+    if (options.version) {
+        std::cout << corvela::VersionLine("corvela-generate");
         return kExitOk;
     }
     try {

@@ -23,13 +23,15 @@ LevelRun RunLevel(const std::filesystem::path& file, Difficulty diff,
     run.pathOptions = options;
 
     auto solutions = std::make_shared<SolutionList>();
-    auto search = SolutionSearch::Start(run.field, run.pathOptions, solutions, nullptr);
-    const auto patience = timeout.count() > 0 ? timeout : std::chrono::hours(24 * 365);
-    if (!search->WaitUntilFinished(patience)) {
-        search->RequestStop();
-        search->WaitUntilFinished(std::chrono::hours(1));
+    SolutionSearch search(run.field, run.pathOptions, solutions, nullptr);
+    const auto deadline =
+        timeout.count() > 0 ? std::chrono::steady_clock::now() + timeout : WorkBudget::NoDeadline();
+    const bool cutShort = search.SearchUntil(deadline) == SolutionSearch::Outcome::Paused;
+    run.stats = search.Stats();
+    if (cutShort) {
+        run.stats.stopped = true;
+        run.stats.total = std::chrono::steady_clock::now() - started - run.candidatesTime;
     }
-    run.stats = search->Stats();
     run.solutions = solutions->Snapshot();
     return run;
 }

@@ -98,6 +98,11 @@ std::vector<std::string> DescribePaths(const Solution& solution) {
         if (!path.midPoints.empty()) {
             line += " to " + path.midPoints.back().ToString();
         }
+        // What `corvela --script` takes to draw the path, ready to paste.
+        line += ":  cells " + path.startPoint.ToString();
+        for (const Point& p : path.midPoints) {
+            line += " " + p.ToString();
+        }
         lines.push_back(line);
     }
     return lines;

@@ -15,7 +15,7 @@ std::vector<std::string> DrawLevel(const Field& field);
 // an endpoint shared by several paths, "+" a bridge crossed both ways, "o" an unused endpoint.
 std::vector<std::string> DrawSolution(const Field& field, const Solution& solution);
 
-// "a  5 from 2-3 to 4-4", one line per path of the solution.
+// "a  3 from 2-3 to 3-4:  cells 2-3 2-4 3-4", one line per path of the solution.
 std::vector<std::string> DescribePaths(const Solution& solution);
 
 }  // namespace corvela::tools

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "version/Version.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr const char* kUsage =
     "  solve FILE   candidates, solutions and the first solution of one level\n"
     "  check PATH…  reads and solves every level file under the given folders or files\n"
     "\n"
-    "Run 'corvela-levels <command> --help' for a command's options.\n";
+    "Run 'corvela-levels <command> --help' for a command's options,\n"
+    "'corvela-levels --version' for the version.\n";
 
 }  // namespace
 
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
+        return kExitOk;
+    }
+    if (command == "--version") {
+        std::cout << corvela::VersionLine("corvela-levels");
         return kExitOk;
     }
     if (command == "solve") {

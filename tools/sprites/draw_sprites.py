@@ -232,6 +232,8 @@ def stroke_style(colour=GLYPH, width=9):
 def icons():
     sprite("btn_back", 70, 70, badge(70, [
         path("M58 50 H34 M46 36 L32 50 L46 64", **stroke_style(width=10))]))
+    sprite("btn_close", 70, 70, badge(70, [
+        path("M34 34 L66 66 M66 34 L34 66", **stroke_style(width=10))]))
     sprite("btn_restart", 70, 70, badge(70, [
         path("M68 36 A22 22 0 1 0 72 56", **stroke_style(width=9)),
         polygon([(60, 22), (76, 36), (56, 42)], fill=GLYPH, stroke=GLYPH, stroke_width=4,

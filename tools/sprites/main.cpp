@@ -14,6 +14,7 @@
 #include "ContactSheet.h"
 #include "SpriteCheck.h"
 #include "SpriteLibrary.h"
+#include "version/Version.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using namespace corvela::sprites;
 constexpr const char* kUsage =
     "usage: corvela-sprites [--check] [--sheet FILE.png] [--mockup FILE.png] [--scale S]\n"
     "                       SPRITE_FOLDER\n"
+    "       corvela-sprites --version\n"
     "Loads every SVG of the folder at the scale the way the game does and reports what is\n"
     "wrong with each one.\n"
     "  --check        only that (also what happens without the options below)\n"
@@ -109,6 +111,10 @@ bool SavePicture(const SurfacePtr& picture, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::fputs(corvela::VersionLine("corvela-sprites").c_str(), stdout);
+        return 0;
+    }
     const auto options = ParseOptions(argc, argv);
     if (!options) {
         std::fputs(kUsage, stderr);

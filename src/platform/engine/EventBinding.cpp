@@ -21,6 +21,10 @@ Component* FindHandlerTarget(const HandlerInfo& handler, GameObject* target,
     if (Component* own = handler.findOn(source.Object())) {
         return own;
     }
+    return FindHandlerTargetInScene(handler, engine);
+}
+
+Component* FindHandlerTargetInScene(const HandlerInfo& handler, Engine& engine) {
     Component* found = nullptr;
     engine.GetWorld().Walk([&](GameObject& object) {
         if (found == nullptr) {
@@ -33,6 +37,18 @@ Component* FindHandlerTarget(const HandlerInfo& handler, GameObject* target,
                               "': no live object carries its component");
     }
     return found;
+}
+
+bool RunHandlerInScene(const HandlerInfo& handler, Engine& engine) {
+    if (handler.signature != std::type_index(typeid(void()))) {
+        return false;
+    }
+    Component* component = FindHandlerTargetInScene(handler, engine);
+    if (component == nullptr) {
+        return false;
+    }
+    std::any_cast<const std::function<void(Component&)>&>(handler.call)(*component);
+    return true;
 }
 
 std::string ReadHandlerReference(const nlohmann::json& value, const std::type_info& signature,

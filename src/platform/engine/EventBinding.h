@@ -12,10 +12,21 @@
 
 namespace corvela::engine {
 
+class Engine;
+
 // The component a named handler runs on: the one on `target` when the file names a target;
 // otherwise the one on the event's own object, or else the first live one in the scene.
 Component* FindHandlerTarget(const HandlerInfo& handler, GameObject* target,
                              const Component& source);
+
+// The first live component the handler runs on, in tree order; null, with a log line, when
+// the scene has none.
+Component* FindHandlerTargetInScene(const HandlerInfo& handler, Engine& engine);
+
+// Runs a handler that takes no arguments on that component, as a control bound to it by name
+// and carrying no such component itself would; false when it takes arguments or no component
+// is found.
+bool RunHandlerInScene(const HandlerInfo& handler, Engine& engine);
 
 std::string ReadHandlerReference(const nlohmann::json& value, const std::type_info& signature,
                                  const HandlerInfo*& handler, GameObject*& target,

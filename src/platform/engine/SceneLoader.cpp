@@ -56,6 +56,12 @@ class FileReader final : public LoadContext {
         Fail(path, message);
         return false;
     }
+    void NameDescendants(const GameObject& object) {
+        for (const auto& child : object.Children()) {
+            names_.emplace(child->Name(), child.get());
+            NameDescendants(*child);
+        }
+    }
     bool ReadTransform(const json& entry, GameObject& object, const std::string& path);
     bool AddComponents(const json& list, GameObject& object, const std::string& path);
 
@@ -99,6 +105,9 @@ std::unique_ptr<GameObject> FileReader::Build(const json& entry, const std::stri
         }
         object = CopyTree(*original);
         object->SetName(name);
+        // The copy's inner objects can be named by the file too (a screen's controller
+        // reaching the panels a shared template brings).
+        NameDescendants(*object);
     } else {
         object = std::make_unique<GameObject>(engine_, name);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,16 @@ class TextResources {
   public:
     virtual ~TextResources() = default;
     virtual std::optional<std::string> ReadText(std::string_view path) const = 0;
+    // At most the first maxBytes + 1 bytes, so that a caller with a bound can tell a longer
+    // file from one that fits without reading it whole.
+    virtual std::optional<std::string> ReadTextPrefix(std::string_view path,
+                                                      std::size_t maxBytes) const {
+        std::optional<std::string> text = ReadText(path);
+        if (text && text->size() > maxBytes) {
+            text->resize(maxBytes + 1);
+        }
+        return text;
+    }
     virtual bool Exists(std::string_view path) const = 0;
 };
 

@@ -38,6 +38,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(options.softwareRenderer);
     EXPECT_TRUE(options.offline);
     EXPECT_TRUE(Parsed({"--help"}).help);
+    EXPECT_TRUE(Parsed({"--version"}).version);
+    EXPECT_FALSE(Parsed({}).version);
 }
 
 struct BadCase {

@@ -15,6 +15,13 @@ TEST_F(FolderResourcesTest, ReadsFilesByPathInsideTheFolder) {
     EXPECT_EQ(resources.ReadText("Levels/Classic5/1-1"), "3 0 +3\n0 0 0\n");
 }
 
+TEST_F(FolderResourcesTest, APrefixReadStopsOneByteAfterItsBound) {
+    EXPECT_EQ(resources.ReadTextPrefix("Levels/Classic5/1-1", 100), "3 0 +3\n0 0 0\n");
+    EXPECT_EQ(resources.ReadTextPrefix("Levels/Classic5/1-1", 13), "3 0 +3\n0 0 0\n");
+    EXPECT_EQ(resources.ReadTextPrefix("Levels/Classic5/1-1", 4), "3 0 +");
+    EXPECT_EQ(resources.ReadTextPrefix("Levels/Classic5/1-2", 4), std::nullopt);
+}
+
 TEST_F(FolderResourcesTest, WhatIsNotAFileInsideTheFolderIsNotThere) {
     for (const char* path :
          {"Levels/Classic5/1-2", "Levels/Classic5", "",

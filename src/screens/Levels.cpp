@@ -1,0 +1,233 @@
+#include "screens/Levels.h"
+
+#include <string>
+
+#include "model/LevelReader.h"
+#include "platform/PlatformServices.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/PositionTween.h"
+#include "platform/ui/Sprite.h"
+#include "play/PlayEffects.h"
+#include "play/Progress.h"
+#include "screens/Lvl.h"
+#include "screens/PackProgress.h"
+#include "screens/SceneParts.h"
+#include "screens/ScreenFrame.h"
+#include "services/Localizations.h"
+
+namespace corvela {
+
+namespace {
+
+constexpr float kColumnStep = 75;
+constexpr float kRowStep = -85;
+
+ui::PositionTween* SlideOf(engine::GameObject* grids) {
+    return grids != nullptr ? grids->GetComponent<ui::PositionTween>() : nullptr;
+}
+
+// Where level k (from 0) sits in its grid: five columns, five rows.
+engine::Vec3 ButtonPosition(std::int32_t k) {
+    return {static_cast<float>(k % 5) * kColumnStep - 2 * kColumnStep,
+            static_cast<float>((k % Levels::kPageSize) / 5) * kRowStep, 0};
+}
+
+}  // namespace
+
+Levels::~Levels() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+std::int32_t Levels::PageCount(Difficulty diff) {
+    const std::int32_t count = GetLevelCount(diff);
+    return (count + kPageSize - 1) / kPageSize;
+}
+
+std::int32_t Levels::PageOf(Difficulty diff, std::int32_t done) {
+    const std::int32_t page = done / kPageSize + 1;
+    const std::int32_t last = PageCount(diff);
+    return page < last ? page : last;
+}
+
+void Levels::Start() {
+    SetResolution();
+    instance = this;
+    FadeIn(MainPanel);
+    page = PageOf(Diff, LevelsDone(Diff));
+    LoadLevels();
+    SetPageNav();
+    PosGrids();
+    SetText(starsLabel, OutOf(GetStarsCount(Diff), 3 * GetLevelCount(Diff)));
+    SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    SetText(selectLbl, Localizations::Text("selectLevel"));
+    SetText(store1, Localizations::Text("freeHint"));
+}
+
+void Levels::SetResolution() {
+    SetTallScreenCamera(GetEngine());
+}
+
+engine::GameObject* Levels::GridFor(std::int32_t k) const {
+    engine::GameObject* const grids[] = {Grid1, Grid2, Grid3, Grid4, Grid5, Grid6};
+    const std::int32_t index = k / kPageSize;
+    return grids[index < 6 ? index : 5];
+}
+
+void Levels::LoadLevels() {
+    if (LvlItemPrefab == nullptr) {
+        return;
+    }
+    const platform::Preferences& prefs = platform::Prefs();
+    const engine::TextResources& files = GetEngine().Resources();
+    for (std::int32_t k = 0; k < kMostButtons; ++k) {
+        const std::int32_t level = k + 1;
+        if (!files.Exists(LevelResourcePath(Diff, level))) {
+            break;
+        }
+        engine::GameObject& button = GetEngine().Instantiate(*LvlItemPrefab, GridFor(k));
+        button.SetName("Level" + std::to_string(level));
+        button.SetLocalPosition(ButtonPosition(k));
+        button.SetLocalScale(LvlItemPrefab->LocalScale());
+        auto* lvl = button.GetComponent<Lvl>();
+        if (lvl == nullptr) {
+            continue;
+        }
+        lvl->value = level;
+        SetText(lvl->lbl, std::to_string(level));
+        const std::int32_t done = LevelsDone(Diff);
+        if (auto* background = button.GetComponent<ui::Sprite>()) {
+            background->SetSpriteName(k < done    ? "level_comp"
+                                      : k == done ? "next_level"
+                                                  : "lock_level_empty");
+        }
+        SetShown(lvl->lockGo, k > done);
+        if (lvl->lbl != nullptr) {
+            SetShown(&lvl->lbl->Object(), k <= done);
+        }
+        if (k < done) {
+            const std::int32_t stars = prefs.GetInt(LevelStarsKey(Diff, level));
+            SetShown(lvl->star1, stars <= 1);
+            SetShown(lvl->star2, stars == 2);
+            SetShown(lvl->star3, stars >= 3);
+        }
+        if (auto* collider = button.GetComponent<ui::Collider>()) {
+            collider->SetEnabled(k <= done);
+        }
+    }
+}
+
+void Levels::SetPageNav() {
+    const std::int32_t diff = ToInt(Diff);
+    switch (page) {
+        case 1:
+            SetShown(PrevButton, false);
+            SetShown(NextButton, true);
+            break;
+        case 2:
+            SetShown(PrevButton, true);
+            SetShown(NextButton, diff < ToInt(Difficulty::Greedy5));
+            break;
+        case 3:
+            SetShown(PrevButton, true);
+            SetShown(NextButton, diff < ToInt(Difficulty::Bridges5));
+            break;
+        case 4:
+        case 5:
+            SetShown(PrevButton, true);
+            SetShown(NextButton, true);
+            break;
+        case 6:
+            SetShown(PrevButton, true);
+            SetShown(NextButton, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Levels::PosGrids() {
+    engine::GameObject* grids = GetEngine().Find("Grids");
+    if (grids == nullptr) {
+        return;
+    }
+    const engine::Vec3 position{-kPageWidth * static_cast<float>(page - 1), kGridsHeight, 0};
+    grids->SetLocalPosition(position);
+    // Page 1 keeps the slide's start from the scene.
+    if (ui::PositionTween* slide = SlideOf(grids); slide != nullptr && page >= 2) {
+        slide->SetFrom(position);
+    }
+}
+
+void Levels::TurnPage(std::int32_t step) {
+    PlayEffect(&Sound::PlayButton);
+    engine::GameObject* grids = GetEngine().Find("Grids");
+    ui::PositionTween* slide = SlideOf(grids);
+    if (slide != nullptr && slide->IsPlaying()) {
+        return;
+    }
+    page += step;
+    if (slide != nullptr) {
+        const engine::Vec3 from = grids->LocalPosition();
+        slide->SetFrom(from);
+        slide->SetTo({from.x - kPageWidth * static_cast<float>(step), from.y, from.z});
+        slide->ResetToBeginning();
+        slide->PlayForward();
+    }
+    SetPageNav();
+}
+
+void Levels::OnNext() {
+    TurnPage(1);
+}
+
+void Levels::OnPrev() {
+    TurnPage(-1);
+}
+
+void Levels::OnBack() {
+    PlayEffect(&Sound::PlayButton);
+    direction = -1;
+    if (!FadeOut(MainPanel)) {
+        OnAlphaFinished();
+    }
+}
+
+void Levels::OnAlphaFinished() {
+    if (direction == 1) {
+        GetEngine().LoadScene(std::string(scenes::kGame));
+    } else if (direction == -1) {
+        GetEngine().LoadScene(std::string(scenes::kMap));
+    }
+}
+
+void Levels::Register(engine::ComponentRegistry& registry) {
+    registry.Add<Levels>("Levels")
+        .Member("LvlItemPrefab", &Levels::LvlItemPrefab)
+        .Member("Grid1", &Levels::Grid1)
+        .Member("Grid2", &Levels::Grid2)
+        .Member("Grid3", &Levels::Grid3)
+        .Member("Grid4", &Levels::Grid4)
+        .Member("Grid5", &Levels::Grid5)
+        .Member("Grid6", &Levels::Grid6)
+        .Member("PrevButton", &Levels::PrevButton)
+        .Member("NextButton", &Levels::NextButton)
+        .Member("MainPanel", &Levels::MainPanel)
+        .Member("starsLabel", &Levels::starsLabel)
+        .Member("hintLabel", &Levels::hintLabel)
+        .Member("selectLbl", &Levels::selectLbl)
+        .Member("StorePanel", &Levels::StorePanel)
+        .Member("FogPanel", &Levels::FogPanel)
+        .Member("VideoReadySprite", &Levels::VideoReadySprite)
+        .Member("HintRewardedPanel", &Levels::HintRewardedPanel)
+        .Member("store1", &Levels::store1);
+    registry.Handler("Levels.OnNext", &Levels::OnNext);
+    registry.Handler("Levels.OnPrev", &Levels::OnPrev);
+    registry.Handler("Levels.OnBack", &Levels::OnBack);
+    registry.Handler("Levels.OnAlphaFinished", &Levels::OnAlphaFinished);
+}
+
+}  // namespace corvela

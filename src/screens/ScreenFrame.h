@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace corvela::engine {
+class Engine;
+class GameObject;
+}  // namespace corvela::engine
+
+namespace corvela {
+
+// What every screen does the same way: the names of the scenes it leads to, the camera of tall
+// phones, and the fade of its main panel in and out.
+namespace scenes {
+inline constexpr std::string_view kSplash = "splash";
+inline constexpr std::string_view kMenu = "menu";
+inline constexpr std::string_view kMap = "map";
+inline constexpr std::string_view kLevels = "levels";
+inline constexpr std::string_view kGame = "game";
+}  // namespace scenes
+
+// A screen at least twice as tall as wide shows more height: the camera of the object named
+// "Camera" gets the orthographic size 1.15. Other screens keep the scene's own size.
+void SetTallScreenCamera(engine::Engine& engine);
+inline constexpr float kTallScreenRatio = 2.0f;
+inline constexpr float kTallScreenCameraSize = 1.15f;
+
+// Plays the alpha tween of the screen's main panel forward: the screen fades in.
+void FadeIn(engine::GameObject* mainPanel);
+// Plays it in reverse, and true; false when the panel has no fade, so that the caller leaves
+// at once instead of waiting for an end that never comes.
+bool FadeOut(engine::GameObject* mainPanel);
+
+}  // namespace corvela

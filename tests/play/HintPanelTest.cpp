@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "PlayTestSupport.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/PositionTween.h"
+#include "platform/ui/Sprite.h"
+
+namespace corvela::testing {
+namespace {
+
+// The hint panel, the camera icon and the rewarded video as the play screen shows them.
+class HintPanel : public PlayScreenTest {
+  protected:
+    void OpenLevel() {
+        prefs.SetInt("Hints", 0);
+        OpenFile("classic", Difficulty::Classic5);
+    }
+
+    // A video ready, as the SDK reports it at the next frame.
+    void VideoLoads() {
+        ASSERT_TRUE(ads.FinishLoading(true));
+        backend.Frame();
+    }
+
+    float PanelHeight(engine::GameObject* panel) { return panel->LocalPosition().y; }
+    bool StoreOpen() { return PanelHeight(Screen().StorePanel) == 0; }
+    bool StoreAway() { return PanelHeight(Screen().StorePanel) == -1000; }
+    bool PopupShown() { return PanelHeight(Screen().HintRewardedPanel) == 20; }
+    bool PopupAway() { return PanelHeight(Screen().HintRewardedPanel) == -1000; }
+    std::string Camera() { return Screen().VideoReadySprite->SpriteName(); }
+    int Hints() { return prefs.GetInt("Hints"); }
+
+    // Opens the panel by its count badge and lets it slide in.
+    void OpenStore() {
+        ASSERT_TRUE(TapObject("hintCountBadge"));
+        backend.Advance(0.5);
+        ASSERT_TRUE(StoreOpen());
+    }
+
+    int ButtonSounds() {
+        const auto clips = PlayedClips();
+        return static_cast<int>(std::count(clips.begin(), clips.end(), "sounds/button"));
+    }
+};
+
+TEST_F(HintPanel, OpensOverTheFogAndClosesAgain) {
+    OpenLevel();
+    EXPECT_TRUE(StoreAway());
+    EXPECT_EQ(Screen().store1->Text(), Localizations::Text("freeHint"));
+    OpenStore();
+    EXPECT_TRUE(Shown(Screen().FogPanel));
+    EXPECT_EQ(ButtonSounds(), 1);
+
+    ASSERT_TRUE(TapObject("CloseStore"));
+    backend.Advance(0.5);
+    EXPECT_TRUE(StoreAway());
+    EXPECT_FALSE(Shown(Screen().FogPanel));
+    EXPECT_EQ(ButtonSounds(), 2);
+}
+
+TEST_F(HintPanel, StaysOpenWhileAHintPathIsDrawn) {
+    OpenLevel();
+    OpenStore();
+    Game::uiLocked = true;
+    ASSERT_TRUE(TapObject("CloseStore"));
+    backend.Advance(0.5);
+    EXPECT_TRUE(StoreOpen());
+    EXPECT_TRUE(Shown(Screen().FogPanel));
+    EXPECT_EQ(ButtonSounds(), 1);  // not even the button's sound
+}
+
+TEST_F(HintPanel, TheCameraTurnsGreenOnceAVideoIsReady) {
+    OpenLevel();
+    EXPECT_EQ(Camera(), "camera_gray");
+    VideoLoads();
+    EXPECT_EQ(Camera(), "camera_green");
+}
+
+TEST_F(HintPanel, AFreeHintWithoutAVideoDoesNothing) {
+    OpenLevel();
+    OpenStore();
+    ASSERT_TRUE(TapObject("FreeHint"));
+    backend.Advance(1.5);
+    EXPECT_EQ(ads.Shows(), 0);
+    EXPECT_EQ(ButtonSounds(), 1);
+    EXPECT_TRUE(StoreOpen());
+    EXPECT_EQ(Hints(), 0);
+}
+
+TEST_F(HintPanel, AWatchedVideoGivesExactlyOneHintASecondLater) {
+    OpenLevel();
+    VideoLoads();
+    OpenStore();
+    ASSERT_TRUE(TapObject("FreeHint"));
+    EXPECT_EQ(ads.Shows(), 1);
+    EXPECT_EQ(Camera(), "camera_gray");
+    EXPECT_EQ(ButtonSounds(), 3);  // the press, then the panel closing
+    backend.Advance(0.9);
+    EXPECT_EQ(Hints(), 0);
+    EXPECT_TRUE(StoreAway());
+
+    backend.Advance(0.2);
+    EXPECT_EQ(Hints(), 1);
+    EXPECT_EQ(Screen().hintCountLbl->Text(), "1");
+    backend.Advance(0.5);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(Shown(Screen().FogPanel));
+    backend.Advance(5);
+    EXPECT_EQ(Hints(), 1);
+
+    ASSERT_TRUE(TapObject("CloseRewarded"));
+    EXPECT_TRUE(PopupAway());  // at once, without sliding
+    EXPECT_FALSE(Shown(Screen().FogPanel));
+}
+
+TEST_F(HintPanel, OnlyTheFirstRewardCountsForItsAchievement) {
+    OpenLevel();
+    VideoLoads();
+    Screen().OnGetFreeHint();
+    backend.Advance(1.1);
+    EXPECT_EQ(prefs.GetInt("Rewarded"), 1);
+    EXPECT_TRUE(prefs.HasKey("RewardedAch"));
+
+    // Later rewards leave the achievement alone, even one whose record was lost.
+    prefs.DeleteKey("RewardedAch");
+    Screen().OnCloseRewarded();
+    backend.Engine().SetInBackground(true);
+    backend.Engine().SetInBackground(false);
+    VideoLoads();
+    Screen().OnGetFreeHint();
+    backend.Advance(1.1);
+    EXPECT_EQ(Hints(), 2);
+    EXPECT_FALSE(prefs.HasKey("RewardedAch"));
+}
+
+TEST_F(HintPanel, AFreeHintWhileLockedStillPlaysAndThePanelStaysOpen) {
+    OpenLevel();
+    VideoLoads();
+    OpenStore();
+    Game::uiLocked = true;
+    ASSERT_TRUE(TapObject("FreeHint"));
+    EXPECT_EQ(ads.Shows(), 1);
+    backend.Advance(1.5);
+    EXPECT_TRUE(StoreOpen());
+    EXPECT_EQ(Hints(), 1);
+}
+
+TEST_F(HintPanel, RequestsAskForNonPersonalisedAdvertsAfterANo) {
+    struct Case {
+        std::optional<int> consented;
+        int npa;
+        const char* extra;
+    };
+    for (const Case& c : {Case{std::nullopt, 0, "0"}, Case{1, 0, "0"}, Case{0, 1, "1"},
+                          Case{std::nullopt, 1, "0"}}) {
+        prefs.DeleteKey("EAAConsented");
+        if (c.consented) {
+            prefs.SetInt("EAAConsented", *c.consented);
+        }
+        prefs.SetInt("NPA", c.npa);
+        Admob::NPA = false;
+        backends::ScriptedAdvertising fresh;
+        platform::InstalledServices().advertising = &fresh;
+        backends::HeadlessBackend other(CORVELA_ASSETS_DIR);
+        RegisterGameComponents(other.Engine().Registry());
+        other.Engine().LoadScene("game");
+        other.Frame();
+        ASSERT_EQ(fresh.Requests().size(), 1u);
+        const backends::ScriptedAdvertising::Request& request = fresh.Requests().front();
+        EXPECT_EQ(request.request.extras.at("npa"), c.extra);
+        EXPECT_EQ(request.adUnitId, DeploymentSettings(other.Engine()).rewardedAdUnitId);
+        // The reload on coming back asks the same.
+        other.Engine().SetInBackground(true);
+        other.Engine().SetInBackground(false);
+        ASSERT_EQ(fresh.Requests().size(), 2u);
+        EXPECT_EQ(fresh.Requests().back().request.extras.at("npa"), c.extra);
+        if (Game::Analysis) {
+            Game::Analysis->WaitUntilFinished(std::chrono::seconds(10));
+        }
+    }
+    platform::InstalledServices().advertising = &ads;
+}
+
+TEST_F(HintPanel, AFailedLoadStaysGreyUntilTheGameComesBack) {
+    OpenLevel();
+    ASSERT_TRUE(ads.FinishLoading(false));
+    backend.Advance(2);
+    EXPECT_EQ(Camera(), "camera_gray");
+    EXPECT_EQ(ads.Requests().size(), 1u);
+
+    backend.Engine().SetInBackground(true);
+    backend.Engine().SetInBackground(false);
+    EXPECT_EQ(ads.Requests().size(), 2u);
+    VideoLoads();
+    EXPECT_EQ(Camera(), "camera_green");
+
+    // With a video waiting, coming back asks for none.
+    backend.Engine().SetInBackground(true);
+    backend.Engine().SetInBackground(false);
+    EXPECT_EQ(ads.Requests().size(), 2u);
+}
+
+TEST_F(HintPanel, AnAdvertisingSdkThatFailsLeavesTheGameRunning) {
+    ads.FailNextRequest();
+    OpenLevel();
+    EXPECT_EQ(Camera(), "camera_gray");
+    EXPECT_TRUE(ads.Requests().empty());
+    OpenStore();
+    ASSERT_TRUE(TapObject("FreeHint"));
+    backend.Advance(1.5);
+    EXPECT_EQ(Hints(), 0);
+    EXPECT_TRUE(RunLog().Contains("rewarded video request: advertising SDK not available"));
+}
+
+TEST_F(HintPanel, TheVideoStateFollowsTheScreenIntoTheNextLevel) {
+    OpenLevel();
+    VideoLoads();
+    OpenFile("classic", Difficulty::Classic5, 3);
+    EXPECT_EQ(Camera(), "camera_green");
+    EXPECT_EQ(ads.Requests().size(), 1u);  // the reloaded scene's services stepped aside
+}
+
+}  // namespace
+}  // namespace corvela::testing
