@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "play/SavedPathRules.h"
+
 namespace corvela {
 
 namespace {
@@ -52,11 +54,12 @@ class Reader {
         if (!texts.save) {
             return std::string("no saved paths");
         }
-        if (!texts.moveCount) {
-            return std::string("the move count is missing");
-        }
-        game_.moveCount = *texts.moveCount;
+        // A missing integer reads as 0, as everywhere in the preferences.
+        game_.moveCount = texts.moveCount.value_or(0);
         if (auto error = ReadPaths(*texts.save)) {
+            return *error;
+        }
+        if (auto error = CheckPathsTogether(game_.paths, level_)) {
             return *error;
         }
         if (auto error = ReadOpenedCells(texts.openedCells.value_or(""))) {

@@ -40,8 +40,8 @@ std::string CountsText(const std::vector<std::int32_t>& counts);
 
 // The saved game, or what is wrong with it. The preferences may hold anything, so every
 // field is checked: numbers, points inside the field, each path a walk of neighbouring
-// cells from its number's cell to an endpoint with as many cells as the number says, one
-// count per cell in a Greedy level.
+// cells from its number's cell to an endpoint with as many cells as the number says, the
+// paths together as the player could have drawn them, one count per cell in a Greedy level.
 std::variant<SavedGame, std::string> ReadSavedGame(const SavedGameTexts& texts, const Field& level);
 
 }  // namespace corvela

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/TextResources.h"
 #include "services/AchievementKeys.h"
+#include "services/SettingsJson.h"
 
 namespace corvela {
 
@@ -19,12 +20,16 @@ using nlohmann::json;
 // Reads the fields of one JSON object into texts, noting every fault by the field's path.
 class FieldReader {
   public:
-    FieldReader(const json& object, std::string path, std::vector<std::string>& problems)
-        : object_(object), path_(std::move(path)), problems_(problems) {}
+    FieldReader(const json& object, std::string path, std::vector<std::string>& problems,
+                const std::set<std::string, std::less<>>& unreadable)
+        : object_(object), path_(std::move(path)), problems_(problems), unreadable_(unreadable) {}
 
     void Text(const char* name, std::string& out) {
         seen_.insert(name);
         const auto found = object_.find(name);
+        if (unreadable_.contains(Path(name))) {
+            return;  // already noted, with the reason
+        }
         if (found == object_.end()) {
             problems_.push_back("'" + Path(name) + "' is missing");
         } else if (!found->is_string()) {
@@ -39,6 +44,9 @@ class FieldReader {
         seen_.insert(name);
         const auto found = object_.find(name);
         if (found == object_.end() || !found->is_object()) {
+            if (unreadable_.contains(Path(name))) {
+                return nullptr;
+            }
             problems_.push_back("'" + Path(name) + "' must be an object");
             return nullptr;
         }
@@ -49,6 +57,9 @@ class FieldReader {
         seen_.insert(name);
         const auto found = object_.find(name);
         if (found == object_.end() || !found->is_array()) {
+            if (unreadable_.contains(Path(name))) {
+                return nullptr;
+            }
             problems_.push_back("'" + Path(name) + "' must be a list");
             return nullptr;
         }
@@ -72,6 +83,7 @@ class FieldReader {
     const json& object_;
     std::string path_;
     std::vector<std::string>& problems_;
+    const std::set<std::string, std::less<>>& unreadable_;
     std::set<std::string, std::less<>> seen_;
 };
 
@@ -80,17 +92,20 @@ bool IsAchievementKey(std::string_view key) {
            kAchievementKeys.end();
 }
 
-void ReadAchievements(const json& list, GameSettings& settings,
-                      std::vector<std::string>& problems) {
+void ReadAchievements(const json& list, GameSettings& settings, std::vector<std::string>& problems,
+                      const std::set<std::string, std::less<>>& unreadable) {
     std::set<std::string, std::less<>> keys;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string path = "achievements[" + std::to_string(i) + "]";
         if (!list[i].is_object()) {
+            if (unreadable.contains(path)) {
+                continue;
+            }
             problems.push_back("'" + path + "' must be an object");
             continue;
         }
         AchievementSetting achievement;
-        FieldReader fields(list[i], path, problems);
+        FieldReader fields(list[i], path, problems, unreadable);
         fields.Text("key", achievement.key);
         fields.Text("id", achievement.id);
         fields.Text("name", achievement.name);
@@ -132,13 +147,12 @@ std::string GameSettings::AchievementId(std::string_view key) const {
 
 SettingsReading ReadGameSettings(std::string_view text) {
     SettingsReading reading;
-    json root;
-    try {
-        root = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& error) {
-        reading.problems.push_back(std::string("not valid JSON: ") + error.what());
+    const SettingsJson parsed = ParseSettingsJson(text, reading.problems);
+    if (!parsed.root) {
         return reading;
     }
+    const json& root = *parsed.root;
+    const auto& unreadable = parsed.unreadable;
     if (!root.is_object()) {
         reading.problems.push_back("the settings must be one JSON object");
         return reading;
@@ -146,24 +160,24 @@ SettingsReading ReadGameSettings(std::string_view text) {
 
     GameSettings& settings = reading.settings;
     auto& problems = reading.problems;
-    FieldReader top(root, "", problems);
+    FieldReader top(root, "", problems, unreadable);
     if (const json* list = top.Array("achievements")) {
-        ReadAchievements(*list, settings, problems);
+        ReadAchievements(*list, settings, problems, unreadable);
     }
     if (const json* leaderboard = top.Object("leaderboard")) {
-        FieldReader fields(*leaderboard, "leaderboard", problems);
+        FieldReader fields(*leaderboard, "leaderboard", problems, unreadable);
         fields.Text("id", settings.leaderboardId);
         fields.Text("name", settings.leaderboardName);
         fields.NoteUnknownFields();
     }
     if (const json* check = top.Object("onlineCheck")) {
-        FieldReader fields(*check, "onlineCheck", problems);
+        FieldReader fields(*check, "onlineCheck", problems, unreadable);
         fields.Text("url", settings.checkPageUrl);
         fields.Text("marker", settings.checkMarker);
         fields.NoteUnknownFields();
     }
     if (const json* credits = top.Object("credits")) {
-        FieldReader fields(*credits, "credits", problems);
+        FieldReader fields(*credits, "credits", problems, unreadable);
         fields.Text("programming", settings.credits.programming);
         fields.Text("graphics", settings.credits.graphics);
         fields.Text("sound", settings.credits.sound);

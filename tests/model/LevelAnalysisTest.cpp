@@ -35,17 +35,13 @@ std::vector<std::string> DescribeOptions(const PathOptionList& options) {
     return out;
 }
 
-// 8x8, four 8s in the corners and endpoints everywhere: far too many solutions to list.
-constexpr const char* kEndless =
-    "8 0 0 0 0 0 0 8\n0 +1 0 +1 0 +1 0 0\n0 0 0 0 0 0 +1 0\n0 +1 0 0 +1 0 0 0\n"
-    "0 0 0 +1 0 0 +1 0\n0 +1 0 0 0 +1 0 0\n0 0 +1 0 0 0 0 +1\n8 0 0 0 +1 0 0 8";
-
 // One long number on an open field: millions of walks, hundreds of thousands of candidates.
 constexpr const char* kLongNumber =
     "23 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n"
     "0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 0\n0 0 0 0 0 0 0 +1";
 
-// 2s and endpoints in a checkerboard: every domino tiling of the field, about 13 million.
+// 2s and endpoints in a checkerboard: every domino tiling of the field, about 13 million, far
+// too many to list (the tests that stop it lift the memory bound, which would end it first).
 constexpr const char* kCheckerboard =
     "2 +1 2 +1 2 +1 2 +1\n+1 2 +1 2 +1 2 +1 2\n2 +1 2 +1 2 +1 2 +1\n+1 2 +1 2 +1 2 +1 2\n"
     "2 +1 2 +1 2 +1 2 +1\n+1 2 +1 2 +1 2 +1 2\n2 +1 2 +1 2 +1 2 +1\n+1 2 +1 2 +1 2 +1 2";
@@ -89,7 +85,7 @@ TEST_P(LevelAnalysisTest, StopIsHeardWhileTheCandidatesAreBuilt) {
 }
 
 TEST_P(LevelAnalysisTest, StopEndsARunningSearch) {
-    AnalysisRun run(GetParam(), kEndless, Difficulty::Bridges8);
+    AnalysisRun run(GetParam(), kCheckerboard, Difficulty::Classic8, AnalysisLimits::Unbounded());
     const auto patience = std::chrono::steady_clock::now() + 30s;
     while (run.analysis->Solutions()->Count() == 0 && std::chrono::steady_clock::now() < patience) {
         run.Frame();
@@ -163,7 +159,8 @@ TEST(LevelAnalysisOnAWorker, AbandonedAnalysisLeavesTheNextLevelAlone) {
     std::weak_ptr<SolutionList> oldList;
     std::weak_ptr<LevelAnalysis> oldAnalysis;
     {
-        AnalysisRun run(Runner::WorkerThread, kEndless, Difficulty::Bridges8);
+        AnalysisRun run(Runner::WorkerThread, kCheckerboard, Difficulty::Classic8,
+                        AnalysisLimits::Unbounded());
         oldList = run.analysis->Solutions();
         oldAnalysis = run.analysis;
         while (run.analysis->Solutions()->Count() == 0) {
@@ -187,7 +184,8 @@ TEST(LevelAnalysisOnAWorker, AbandonedAnalysisLeavesTheNextLevelAlone) {
 }
 
 TEST(LevelAnalysisOnAWorker, MainThreadMayReorderWhileTheSearchAppends) {
-    AnalysisRun run(Runner::WorkerThread, kEndless, Difficulty::Bridges8);
+    AnalysisRun run(Runner::WorkerThread, kCheckerboard, Difficulty::Classic8,
+                    {.maxSolutionBytes = std::size_t{16} << 20});
     for (int round = 0; round < 50; ++round) {
         run.analysis->Solutions()->WithLock([](std::span<std::shared_ptr<Solution>> list) {
             for (auto& s : list) {

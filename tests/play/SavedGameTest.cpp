@@ -140,6 +140,15 @@ TEST_F(PlayScreenTest, RemovingTheLastPathSavesNoPathButKeepsTheMoves) {
     EXPECT_EQ(Screen().moveCountLabel->Text(), "1");
 }
 
+TEST_F(PlayScreenTest, AMissingMoveCountReadsAsNoMoves) {
+    prefs.SetInt("Classic5Done", 1);
+    prefs.SetString("Classic5Save", "2,2,4-4,3-4");
+    OpenFile("classic", Difficulty::Classic5, 2);
+    ASSERT_EQ(Game::Paths.size(), 1u);
+    EXPECT_EQ(Game::MoveCount, 0);
+    EXPECT_EQ(Screen().moveCountLabel->Text(), "0");
+}
+
 TEST_F(PlayScreenTest, AReplayIsNeitherSavedNorRestored) {
     prefs.SetInt("Classic5Done", 5);
     prefs.SetString("Classic5Save", "2,2,4-4,3-4");
@@ -255,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         BrokenSave{"TwoPathsForOneNumber", kClassic, "classic", "3,2,0-0,0-1,0-2\n3,2,0-0,0-1,0-2",
                    2, "", std::nullopt},
-        BrokenSave{"MoveCountMissing", kClassic, "classic", "3,2,0-0,0-1,0-2", std::nullopt, "",
-                   std::nullopt},
+        BrokenSave{"PathsSharingAnEndpoint", kClassic, "classic",
+                   "3,2,0-0,0-1,1-1\n4,2,1-0,2-0,2-1,1-1", 2, "", std::nullopt},
         BrokenSave{"OpenedCellOutsideTheField", kClassic, "classic", "3,2,0-0,0-1,0-2", 1, "7-7",
                    std::nullopt},
         BrokenSave{"TooFewEndpointCounts", Difficulty::Greedy5, "greedy-four", "3,4,2-0,2-1,2-2", 1,

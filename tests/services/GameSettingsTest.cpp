@@ -89,6 +89,46 @@ TEST(GameSettingsTest, AGoodFieldSurvivesABadNeighbour) {
     EXPECT_EQ(reading.settings.AchievementId("TutAch"), "");
 }
 
+// A value the parser cannot hold costs that field alone, with one line that names it.
+TEST(GameSettingsTest, AnUnreadableNumberCostsOnlyItsField) {
+    const struct {
+        const char* name;
+        std::string json;
+        std::string problem;
+    } cases[] = {
+        {"a top-level text", R"({"packageId": 1e400, "storePage": "s"})", "'packageId'"},
+        {"a nested text", R"({"storePage": "s", "leaderboard": {"id": -1e400, "name": "n"}})",
+         "'leaderboard.id'"},
+        {"an object", R"({"storePage": "s", "credits": 1e999})", "'credits'"},
+        {"in a list", R"({"storePage": "s", "achievements": [{"key": "FanAch", "id": 2e308}]})",
+         "'achievements[0].id'"},
+        {"a list element", R"({"storePage": "s", "achievements": [{"key": "FanAch"}, 1e400]})",
+         "'achievements[1]'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsReading reading = ReadGameSettings(c.json);
+        EXPECT_EQ(reading.settings.storePageUrl, "s");
+        std::size_t naming = 0;
+        for (const std::string& problem : reading.problems) {
+            naming += problem.find(c.problem) != std::string::npos ? 1u : 0u;
+        }
+        EXPECT_EQ(naming, 1u) << ::testing::PrintToString(reading.problems);
+        EXPECT_THAT(reading.problems, Contains(HasSubstr(c.problem + " cannot be read")));
+    }
+}
+
+TEST(GameSettingsTest, ManyUnreadableNumbersStillEndInDefaults) {
+    std::string json = "{\"storePage\": [";
+    for (int i = 0; i < 500; ++i) {
+        json += (i == 0 ? "" : ",") + std::string("1e400");
+    }
+    json += "]}";
+    const SettingsReading reading = ReadGameSettings(json);
+    EXPECT_THAT(reading.problems, Contains(HasSubstr("not readable")));
+    EXPECT_EQ(reading.settings.storePageUrl, "");
+}
+
 TEST(GameSettingsTest, AMissingFileIsLoggedAndGivesTheDefaults) {
     backends::FolderResources nowhere(std::string(CORVELA_ASSETS_DIR) + "/no-such-folder");
     backends::RecordingLog log;
