@@ -2,6 +2,9 @@
 # game relies on them; the default aborts at the first throw). Included by the top level when
 # the toolchain is emscripten.
 add_compile_options(-fexceptions)
+# Its libc++ keeps coroutines in std::experimental (see CoroutineSupport.h), which clang 14
+# accepts with a notice on every use.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Debian's nlohmann config puts /usr/include on the include path ahead of the wasm sysroot;

@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core sox locales
+  # the browser build and its checks
+  emscripten nodejs npm chromium python3-fonttools python3-brotli
 )
 
 missing=()

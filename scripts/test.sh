@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine and runs the whole test suite:
-# a Release build, then AddressSanitizer+UBSan and ThreadSanitizer builds.
+# a Release build, then AddressSanitizer+UBSan and ThreadSanitizer builds, then the
+# browser build with its checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,3 +14,6 @@ for preset in release asan tsan; do
   cmake --build --preset "${preset}" -j "${jobs}"
   ctest --preset "${preset}" -j "${jobs}"
 done
+
+echo "=== web ==="
+./scripts/test-web.sh

@@ -55,11 +55,20 @@ GameAssembly::GameAssembly(const GameParts& parts)
     games_.emplace(engine_, parts.gamesStore, CatalogOf(parts.settings));
     InstallGameSettings(parts.settings);
     background_ = MakeBackgroundWork(parts.background, engine_);
-    platform::PlatformServices services = RolesOf(parts);
+    InstallRoles();
+    RegisterGameComponents(engine_.Registry());
+}
+
+void GameAssembly::InstallRoles() {
+    platform::PlatformServices services = RolesOf(parts_);
     services.gameServices = &*games_;
     services.background = background_.get();
     platform::InstallServices(services);
-    RegisterGameComponents(engine_.Registry());
+}
+
+void GameAssembly::ConnectNetwork(platform::HttpClient* http) {
+    parts_.http = http;
+    InstallRoles();
 }
 
 GameAssembly::~GameAssembly() {

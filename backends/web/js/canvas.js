@@ -15,8 +15,10 @@ mergeInto(LibraryManager.library, {
     rasters: null,  // name|w|h|rgb -> {canvas, lastUsed}
     metrics: null,  // pixel size -> {ascent, descent}
     frame: 0,
-    texts: [],           // the text runs of the last frame, for the page's checks
+    // What the last frame drew, for checks of the page: its text runs, and when
+    // Module.recordSprites is set, each sprite's name and pixel box.
     drawingTexts: [],
+    drawingSprites: [],
     context2d: function() {
       if (!CorvelaCanvas.context) {
         CorvelaCanvas.canvas = document.getElementById('canvas');
@@ -122,6 +124,7 @@ mergeInto(LibraryManager.library, {
     CorvelaCanvas.fit();
     CorvelaCanvas.frame++;
     CorvelaCanvas.drawingTexts = [];
+    CorvelaCanvas.drawingSprites = [];
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = 1;
     context.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
@@ -131,7 +134,11 @@ mergeInto(LibraryManager.library, {
   corvela_canvas_sprite__deps: ['$CorvelaCanvas'],
   corvela_canvas_sprite: function(namePtr, x, y, width, height, rasterWidth, rasterHeight,
                                   rotation, mirrored, r, g, b, alpha) {
-    var raster = CorvelaCanvas.raster(UTF8ToString(namePtr), rasterWidth, rasterHeight, r, g, b);
+    var name = UTF8ToString(namePtr);
+    if (Module.recordSprites) {
+      CorvelaCanvas.drawingSprites.push({sprite: name, x: x, y: y, width: width, height: height});
+    }
+    var raster = CorvelaCanvas.raster(name, rasterWidth, rasterHeight, r, g, b);
     if (!raster) return;
     var context = CorvelaCanvas.context;
     context.globalAlpha = alpha;
@@ -177,8 +184,9 @@ mergeInto(LibraryManager.library, {
 
   corvela_canvas_end__deps: ['$CorvelaCanvas'],
   corvela_canvas_end: function() {
-    CorvelaCanvas.texts = CorvelaCanvas.drawingTexts;
-    Module.drawnTexts = CorvelaCanvas.texts;
+    Module.drawnTexts = CorvelaCanvas.drawingTexts;
+    Module.drawnSprites = CorvelaCanvas.drawingSprites;
+    Module.frames = CorvelaCanvas.frame;
     // Rasters of sizes a tween passed through go after a few seconds unused.
     if (CorvelaCanvas.frame % 60 === 0) {
       CorvelaCanvas.rasters.forEach(function(entry, key) {
