@@ -30,11 +30,20 @@ WebGame::WebGame(const WebOptions& options, bool throwawayProgress)
       game_({kAssets, host_, renderer_, log_,
              playerStore_ ? static_cast<platform::Preferences&>(*playerStore_) : throwawayStore_,
              gamesStore_, audio_, nullptr, phone_, settings_, BackgroundMode::FrameSlices}) {
+    if (!options.offline) {
+        http_.emplace([this](std::function<void()> call) { game_.Engine().Post(std::move(call)); },
+                      log_);
+        game_.ConnectNetwork(&*http_);
+    }
     renderer_.SetClearColor(kBackground);
     log_.Write("drawing " + std::to_string(host_.ScreenWidth()) + "x" +
                std::to_string(host_.ScreenHeight()) + " pixels on a Canvas 2D");
     game_.Start(options.scene);
     lastFrame_ = corvela_host_now();
+}
+
+WebGame::~WebGame() {
+    game_.ConnectNetwork(nullptr);
 }
 
 void WebGame::Frame() {

@@ -11,6 +11,7 @@
 #include "web/PageEvents.h"
 #include "web/WebAudio.h"
 #include "web/WebHost.h"
+#include "web/WebHttpClient.h"
 #include "web/WebPhone.h"
 #include "web/WebRenderer.h"
 
@@ -22,6 +23,10 @@ class WebGame {
   public:
     // Throws std::runtime_error when the first scene does not load.
     WebGame(const WebOptions& options, bool throwawayProgress);
+
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
 
     void Frame();
     // The page is being left: its queued events (going to the background) are heard now.
@@ -40,6 +45,8 @@ class WebGame {
     backends::WebPhone phone_;
     backends::PageEvents events_;
     GameAssembly game_;
+    // After the game: it posts its answers to the game's engine, so it goes first.
+    std::optional<backends::WebHttpClient> http_;
     double lastFrame_ = 0;
     int framesRun_ = 0;
     bool inBackground_ = false;
