@@ -47,6 +47,12 @@ WebGame::~WebGame() {
 }
 
 void WebGame::Frame() {
+    Advance();
+    // Writes that failed in an earlier frame are tried again.
+    FlushStores();
+}
+
+void WebGame::Advance() {
     const double now = corvela_host_now();
     const double seconds = std::clamp(now - lastFrame_, 0.0, kLongestFrame);
     lastFrame_ = now;
@@ -67,6 +73,14 @@ void WebGame::Frame() {
 
 void WebGame::Drain() {
     inBackground_ = events_.Deliver(game_.Engine());
+    FlushStores();
+}
+
+void WebGame::FlushStores() {
+    if (playerStore_) {
+        playerStore_->Flush();
+    }
+    gamesStore_.Flush();
 }
 
 }  // namespace corvela::web

@@ -33,6 +33,9 @@ class WebGame {
     void Drain();
 
   private:
+    void Advance();
+    void FlushStores();
+
     WebOptions options_;
     backends::ConsoleLog log_;
     std::optional<backends::IndexedDbPreferences> playerStore_;

@@ -52,6 +52,10 @@ IndexedDbPreferences::IndexedDbPreferences(std::string store, platform::Log& log
     }
 }
 
+void IndexedDbPreferences::Flush() {
+    corvela_store_flush();
+}
+
 bool IndexedDbPreferences::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }

@@ -12,7 +12,8 @@ namespace corvela::backends {
 
 // One object store of the page's IndexedDB database. The game reads the in-memory copy, loaded
 // before the first scene; every write goes to the copy and, in a transaction of its own, to
-// the database, whose transactions commit in order. When the browser refuses storage (a
+// the database, whose transactions commit in order; a write that fails is tried again at the
+// next write and flush until it commits. When the browser refuses storage (a
 // private window), the copy is all there is: the game plays and forgets on closing.
 class IndexedDbPreferences final : public platform::Preferences {
   public:
@@ -27,8 +28,9 @@ class IndexedDbPreferences final : public platform::Preferences {
     void SetInt(std::string_view key, int value) override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
-    // Every write is already on its way to the database; nothing can wait for it here.
-    void Flush() override {}
+    // Every write is already on its way to the database (nothing can wait for it here); those
+    // that failed are tried again.
+    void Flush() override;
 
     // The stored contents as the page hands them over: {"key": {"i": 3} | {"s": "text"}}.
     // Entries of another shape are left out; what was wrong goes to `problems`.

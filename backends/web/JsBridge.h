@@ -41,6 +41,7 @@ char* corvela_store_problem();
 char* corvela_store_contents(const char* store);
 void corvela_store_write(const char* store, const char* key, int kind, int number,
                          const char* text);
+void corvela_store_flush();
 
 // audio.js
 void corvela_audio_listen();

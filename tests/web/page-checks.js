@@ -121,6 +121,34 @@ async function differingShare(page, first, second) {
   }, [first.toString('base64'), second.toString('base64')]);
 }
 
+// Opens the second level as a player who finished the first, draws the 3's path with a
+// finger and reloads: the saved game must bring the path back. `setUp` runs in the page
+// before it loads, with `failPuts` store writes after the drag failing.
+async function drawAndReload(browser, url, setUp, failPuts = 0) {
+  const context = await browser.newContext(phone);
+  if (setUp) await context.addInitScript(setUp);
+  const page = await context.newPage();
+  await page.goto(url + '?' + level);
+  await started(page);
+  await storeInt(page, 'Classic5Done', 1);
+  await page.reload();
+  await started(page);
+  await untilText(page, '0/3', 'before the drag');
+  const cells = await cellCentres(page, 5);
+  await page.evaluate((count) => { window.failPuts = count; }, failPuts);
+  // The 3 in the top right corner to the endpoint two cells to its left.
+  await drag(page, await context.newCDPSession(page), [cells[0][4], cells[0][3], cells[0][2]]);
+  await untilText(page, '1/3', 'after the drag');
+  // Every failing write has been tried (and retried, if the store keeps its word).
+  await page.waitForFunction(() => !(window.failPuts > 0), null, { timeout: 3000 })
+    .catch(() => {});
+  await page.waitForTimeout(300);  // the store's transactions commit
+  await page.reload();
+  await started(page);
+  await untilText(page, '1/3', 'after the reload');
+  await context.close();
+}
+
 const checks = {
   async 'the page loads and shows the play screen'(browser, url) {
     const context = await browser.newContext(phone);
@@ -135,22 +163,48 @@ const checks = {
   },
 
   async 'a touch drag draws a path, and a reload restores it'(browser, url) {
+    await drawAndReload(browser, url, null);
+  },
+
+  async 'writes that fail (a full disk) are kept and retried, so a reload still restores'(
+      browser, url) {
+    // The first few writes after the path fail as with a full disk.
+    await drawAndReload(browser, url, () => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function(...args) {
+        if (window.failPuts > 0) {
+          window.failPuts--;
+          throw new DOMException('the disk is full', 'QuotaExceededError');
+        }
+        return put.apply(this, args);
+      };
+    }, 4);
+  },
+
+  async 'a browser that refuses storage is told to the player, and the game plays'(browser, url) {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('no', 'SecurityError'); } });
+    });
+    const page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await untilText(page, 'Paths:', 'the play screen without storage');
+    if (!(await page.isVisible('#storage-notice'))) throw new Error('no notice of the refused storage');
+    await context.close();
+  },
+
+  async 'after its first load the page plays offline'(browser, url) {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
-    await page.goto(url + '?' + level);
+    await page.goto(url + '?level=Classic5,3');
     await started(page);
-    await storeInt(page, 'Classic5Done', 1);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForTimeout(500);  // the worker's copies are stored
+    await context.setOffline(true);
     await page.reload();
     await started(page);
-    await untilText(page, '0/3', 'before the drag');
-    const cells = await cellCentres(page, 5);
-    // The 3 in the top right corner to the endpoint two cells to its left.
-    await drag(page, await context.newCDPSession(page), [cells[0][4], cells[0][3], cells[0][2]]);
-    await untilText(page, '1/3', 'after the drag');
-    await page.waitForTimeout(300);  // the store's transaction commits
-    await page.reload();
-    await started(page);
-    await untilText(page, '1/3', 'after the reload');
+    await untilText(page, 'Paths:', 'offline');
     await context.close();
   },
 
