@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its tools and its tests need.
-# Only what is missing is installed; sudo is used when not root.
+# Installs the Debian 12 packages the game, its tools and its tests need, and generates the
+# locales the tests read. Only what is missing is set up; sudo is used when not root.
+# Exit status: 0 when all is there, 3 when something is missing and this user cannot install it
+# (not root and no sudo); the message names the one command to run as root.
 set -euo pipefail
 
 packages=(
@@ -9,9 +11,13 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core sox locales
+  clang libclang-rt-14-dev
+  clang-format appstream desktop-file-utils dpkg-dev file
   # the browser build and its checks
   emscripten nodejs npm chromium python3-fonttools python3-brotli
 )
+# Dates and the language choice are tested in these.
+locales=(ru_RU.UTF-8 uk_UA.UTF-8 de_DE.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,15 +25,47 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
-if ((${#missing[@]} == 0)); then
+# `locale -a` spells them ru_RU.utf8.
+generated=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' || true)
+missing_locales=()
+for l in "${locales[@]}"; do
+  spelled=$(tr '[:upper:]' '[:lower:]' <<<"${l/UTF-8/utf8}")
+  grep -qxF "$spelled" <<<"$generated" || missing_locales+=("$l")
+done
+
+if ((${#missing[@]} == 0 && ${#missing_locales[@]} == 0)); then
   exit 0
 fi
 
-sudo=()
+as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-  sudo=(sudo)
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: this user is not root and there is no sudo to become it." >&2
+    ((${#missing[@]} == 0)) || echo "Missing Debian packages: ${missing[*]}" >&2
+    ((${#missing_locales[@]} == 0)) || echo "Missing locales: ${missing_locales[*]}" >&2
+    echo "Run this as root, then try again:" >&2
+    echo "    su -c '$(realpath "$0")'" >&2
+    exit 3
+  fi
+  as_root=(sudo)
 fi
 
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if ((${#missing_locales[@]} > 0)); then
+  echo "Generating locales: ${missing_locales[*]}"
+  for l in "${missing_locales[@]}"; do
+    line="$l UTF-8"
+    if grep -qE "^# *${line}\$" /etc/locale.gen; then
+      "${as_root[@]}" sed -i -E "s/^# *(${line})\$/\\1/" /etc/locale.gen
+    elif ! grep -qxF "$line" /etc/locale.gen; then
+      echo "$line" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${as_root[@]}" locale-gen >/dev/null
+fi

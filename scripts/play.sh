@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+# Only the game: the tests and benchmarks wait for the test command.
+cmake --build --preset release -j "$(nproc)" --target corvela
 
 exec build/release/apps/desktop/corvela "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build and its checks: the game and the platform-independent test suites as wasm
 # (the suites run under node), then the page in headless Chromium with touch emulation.
-# Needs the Release build's desktop program for the screenshot the page is compared with.
+# The page is compared with a screenshot of the desktop program: the one given, else the
+# Release build's (made when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,7 @@ if [[ ! -d "${tools}/node_modules/playwright-core" ]]; then
   npm install --prefix "${tools}" --no-audit --no-fund --silent playwright-core@1.66.1
 fi
 
-native=build/release/apps/desktop/corvela
+native=${1:-build/release/apps/desktop/corvela}
 if [[ ! -x "${native}" ]]; then
   cmake --preset release >/dev/null
   cmake --build --preset release -j "${jobs}" --target corvela

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine and runs the whole test suite:
 # a Release build, then AddressSanitizer+UBSan and ThreadSanitizer builds, then the
-# browser build with its checks.
+# fuzz targets built with clang, each run for a few seconds, then the browser build with its
+# checks.
+# With --ci the g++ builds fail on any compiler warning (the ci-* presets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+prefix=""
+if [[ "${1:-}" == "--ci" ]]; then
+  prefix="ci-"
+fi
 
 ./scripts/install-deps.sh
 
 jobs=$(nproc)
-for preset in release asan tsan; do
+# The fuzz targets are built with clang, whose warnings differ from g++'s: no ci- variant.
+for preset in "${prefix}release" "${prefix}asan" "${prefix}tsan" fuzz; do
   echo "=== ${preset} ==="
   cmake --preset "${preset}" >/dev/null
   cmake --build --preset "${preset}" -j "${jobs}"
@@ -16,4 +24,4 @@ for preset in release asan tsan; do
 done
 
 echo "=== web ==="
-./scripts/test-web.sh
+./scripts/test-web.sh "build/${prefix}release/apps/desktop/corvela"

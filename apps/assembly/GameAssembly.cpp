@@ -29,7 +29,31 @@ platform::PlatformServices RolesOf(const GameParts& parts) {
     services.log = &parts.log;
     services.http = parts.http;
     services.phone = &parts.phone;
+    services.calendar = &parts.calendar;
     return services;
+}
+
+backends::LocalAdvertising::Options StandInOptions(const RewardedVideoStandIn& standIn) {
+    using Loading = backends::LocalAdvertising::Loading;
+    backends::LocalAdvertising::Options options;
+    switch (standIn.loading) {
+        case RewardedVideoStandIn::Loading::Normal:
+            options.loading = Loading::Normal;
+            break;
+        case RewardedVideoStandIn::Loading::Slow:
+            options.loading = Loading::Slow;
+            break;
+        case RewardedVideoStandIn::Loading::Fails:
+            options.loading = Loading::Fails;
+            break;
+        case RewardedVideoStandIn::Loading::Never:
+            options.loading = Loading::Never;
+            break;
+    }
+    options.loadSeconds = standIn.loadSeconds;
+    options.slowLoadSeconds = standIn.slowLoadSeconds;
+    options.videoSeconds = standIn.videoSeconds;
+    return options;
 }
 
 // A few milliseconds of each frame: the field stays smooth at 60 frames a second.
@@ -53,6 +77,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
       sprites_(parts.assets / "sprites"),
       engine_({resources_, sprites_, parts.host, parts.log, &parts.renderer}) {
     games_.emplace(engine_, parts.gamesStore, CatalogOf(parts.settings));
+    ads_.emplace(engine_, StandInOptions(parts.settings.rewardedVideoStandIn));
     InstallGameSettings(parts.settings);
     background_ = MakeBackgroundWork(parts.background, engine_);
     InstallRoles();
@@ -62,6 +87,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
 void GameAssembly::InstallRoles() {
     platform::PlatformServices services = RolesOf(parts_);
     services.gameServices = &*games_;
+    services.advertising = &*ads_;
     services.background = background_.get();
     platform::InstallServices(services);
 }

@@ -7,6 +7,7 @@
 
 #include "headless/FolderResources.h"
 #include "headless/SvgSpriteCatalog.h"
+#include "localads/LocalAdvertising.h"
 #include "localgames/LocalGameServices.h"
 #include "platform/PlatformServices.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,7 @@ struct GameParts {
     platform::Audio& audio;
     platform::HttpClient* http;  // none: the game runs offline (see ConnectNetwork)
     platform::PhonePlatform& phone;
+    platform::Calendar& calendar;
     const GameSettings& settings;
     // Where the level's candidates and search run: a worker thread, or slices of the frames
     // on a platform without threads.
@@ -76,6 +78,7 @@ class GameAssembly {
     backends::SvgSpriteCatalog sprites_;
     // Made once the engine is; outlives the engine's scene objects, which may report to it.
     std::optional<backends::LocalGameServices> games_;
+    std::optional<backends::LocalAdvertising> ads_;
     engine::Engine engine_;
     std::unique_ptr<platform::BackgroundWork> background_;
 };

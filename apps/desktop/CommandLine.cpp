@@ -70,7 +70,7 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
         }
         const bool takesValue = arg == "--screen" || arg == "--screenshot" || arg == "--time" ||
                                 arg == "--scene" || arg == "--data-dir" || arg == "--assets" ||
-                                arg == "--script";
+                                arg == "--script" || arg == "--hints";
         if (!takesValue) {
             return "unknown option '" + arg + "'";
         }
@@ -91,6 +91,13 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
                 return "--time wants seconds from 0 to 3600, not '" + value + "'";
             }
             options.seconds = *seconds;
+        } else if (arg == "--hints") {
+            const auto hints = WholeNumber(value);
+            if (!hints || *hints < 0 || *hints > kMostHints) {
+                return "--hints wants a number of hints from 0 to " + std::to_string(kMostHints) +
+                       ", not '" + value + "'";
+            }
+            options.hints = *hints;
         } else if (value.empty()) {
             return arg + " needs a value";
         } else if (arg == "--screenshot") {
@@ -122,6 +129,7 @@ The Corvela puzzle game in a window.
   --scene NAME         start in scenes/NAME.json instead of the splash screen
   --software           draw with SDL's software renderer
   --offline            skip the online check of the game services
+  --hints N            store N hints for the player before the game starts
   --data-dir DIR       keep preferences and the log in DIR (also $CORVELA_DATA_DIR)
   --assets DIR         read the game's files from DIR (also $CORVELA_ASSETS_DIR)
   --screenshot FILE    no window: run the scene for --time seconds of engine time

@@ -29,6 +29,8 @@ struct DesktopOptions {
     std::optional<std::string> assetsDir;
     bool softwareRenderer = false;
     bool offline = false;
+    // Stored under "Hints" before the first scene, for people trying the game.
+    std::optional<int> hints;
     bool help = false;
     bool version = false;
 };
@@ -37,5 +39,8 @@ struct DesktopOptions {
 std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// The largest --hints a run takes.
+inline constexpr int kMostHints = 9999;
 
 }  // namespace corvela::desktop

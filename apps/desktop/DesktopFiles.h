@@ -12,9 +12,12 @@ struct DesktopFiles {
     std::filesystem::path font;
 };
 
-// The assets folder named on the command line, else by $CORVELA_ASSETS_DIR, else the one the
-// build was made from; the font from the build's settings. Throws std::runtime_error when the
-// assets folder does not exist.
-DesktopFiles FindDesktopFiles(const std::optional<std::string>& assetsOption);
+// The assets folder named on the command line, else by $CORVELA_ASSETS_DIR, else the first one
+// found from the program's own folder: the installed layout (bin/ beside share/corvela/), wherever
+// the install was moved, then the source tree the build was made from. The font is the one among
+// the assets, else the build's own. Throws std::runtime_error naming the places it looked in when
+// none holds the game's files.
+DesktopFiles FindDesktopFiles(const std::optional<std::string>& assetsOption,
+                              const std::filesystem::path& programFolder);
 
 }  // namespace corvela::desktop

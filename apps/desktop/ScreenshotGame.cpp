@@ -35,7 +35,7 @@ ScreenshotGame::ScreenshotGame(const ScreenSize& screen, const DesktopFiles& fil
       renderer_(target_.Renderer(), {files.assets / "sprites", files.font}, log_),
       phone_(log_, host_, backends::ReadPreferredLocale().country, settings_.storePageUrl),
       game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_, nullptr,
-             phone_, settings_, BackgroundMode::WorkerThread}) {
+             phone_, calendar_, settings_, BackgroundMode::WorkerThread}) {
     renderer_.SetClearColor(kBackground);
     game_.Start(scene);
 }
@@ -45,6 +45,13 @@ void ScreenshotGame::Advance(double seconds) {
     const auto frames = std::max(1L, std::lround(seconds / kFrame));
     for (long i = 0; i < frames; ++i) {
         Frame();
+    }
+}
+
+void ScreenshotGame::Frame() {
+    engine::Engine& engine = game_.Engine();
+    engine.Tick(kFrame);
+    while (engine.SecondsToNextFrame() > 0 && engine.PrepareAhead()) {
     }
 }
 

@@ -13,6 +13,8 @@
 #include "KeepingLog.h"
 #include "fake/MemoryPreferences.h"
 #include "fake/SilentAudio.h"
+#include "log/StderrFileLog.h"
+#include "sdl/DesktopCalendar.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlPhone.h"
@@ -42,7 +44,8 @@ class ScreenshotGame {
 
     // Frames of kFrame until `seconds` of engine time have passed.
     void Advance(double seconds);
-    void Frame() { game_.Engine().Tick(kFrame); }
+    // One frame, then what the desktop's loop does before it sleeps: rasters made ahead.
+    void Frame();
 
     // Writes the last frame; false with the reason in `error` when it cannot.
     bool Save(const std::filesystem::path& file, std::string& error) const;
@@ -70,6 +73,7 @@ class ScreenshotGame {
     backends::SdlRenderer renderer_;
     backends::SilentAudio audio_;
     backends::SdlPhone phone_;
+    backends::DesktopCalendar calendar_;
     GameAssembly game_;
 };
 

@@ -114,6 +114,7 @@ class LineReader {
     std::string ReadLevel();
     std::string ReadIntegerPref();
     std::string ReadTextPref();
+    // X Y, or an object's name.
     std::string ReadPlace();
     std::string ReadPoint();
     std::string ReadCells();
@@ -137,7 +138,7 @@ LineReader::Verbs() {
         {"set-pref-text", {ScriptVerb::SetPrefText, &LineReader::ReadTextPref}},
         {"tap", {ScriptVerb::Tap, &LineReader::ReadPlace}},
         {"press", {ScriptVerb::Press, &LineReader::ReadPlace}},
-        {"drag", {ScriptVerb::Drag, &LineReader::ReadPoint}},
+        {"drag", {ScriptVerb::Drag, &LineReader::ReadPlace}},
         {"release", {ScriptVerb::Release, &LineReader::NoArguments}},
         {"cells", {ScriptVerb::Cells, &LineReader::ReadCells}},
         {"invoke", {ScriptVerb::Invoke, &LineReader::ReadHandler}},
@@ -223,9 +224,7 @@ std::string LineReader::ReadPlace() {
 }
 
 std::string LineReader::ReadPoint() {
-    const bool objectToo = command_.verb != ScriptVerb::Drag;
-    if (std::string problem = Wants(2, objectToo ? "X Y in the engine's units, or an object's name"
-                                                 : "X Y in the engine's units");
+    if (std::string problem = Wants(2, "X Y in the engine's units, or an object's name");
         !problem.empty()) {
         return problem;
     }

@@ -19,7 +19,7 @@ enum class ScriptVerb {
     SetPrefText,   // set-pref-text KEY TEXT (the rest of the line)
     Tap,           // tap X Y | tap OBJECT
     Press,         // press X Y | press OBJECT
-    Drag,          // drag X Y
+    Drag,          // drag X Y | drag OBJECT
     Release,       // release
     Cells,         // cells R-C R-C ...
     Invoke,        // invoke Component.Handler

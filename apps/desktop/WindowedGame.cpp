@@ -1,6 +1,7 @@
 #include "WindowedGame.h"
 
 #include "GameLook.h"
+#include "StartingHints.h"
 #include "fake/MemoryPreferences.h"
 #include "headless/FolderResources.h"
 #include "sdl/FrameLoop.h"
@@ -39,7 +40,7 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
       audio_(files.assets, log_),
       phone_(log_, host_, backends::ReadPreferredLocale().country, settings_.storePageUrl),
       game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_, nullptr,
-             phone_, settings_, BackgroundMode::WorkerThread}) {
+             phone_, calendar_, settings_, BackgroundMode::WorkerThread}) {
     if (!options.offline) {
         http_.emplace([this](std::function<void()> call) { game_.Engine().Post(std::move(call)); });
         game_.ConnectNetwork(&*http_);
@@ -48,6 +49,7 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
     const SDL_Point pixels = window_.PixelSize();
     log_.Write("drawing " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
                " pixels with the " + window_.RendererName() + " renderer");
+    StoreStartingHints(options, *preferences_);
     game_.Start(options.scene);
 }
 

@@ -8,6 +8,7 @@
 #include "GameAssembly.h"
 #include "http/CurlHttpClient.h"
 #include "log/StderrFileLog.h"
+#include "sdl/DesktopCalendar.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlLibraries.h"
@@ -44,6 +45,7 @@ class WindowedGame {
     backends::SdlRenderer renderer_;
     backends::SdlAudio audio_;
     backends::SdlPhone phone_;
+    backends::DesktopCalendar calendar_;
     GameAssembly game_;
     // After the game: it posts its answers to the game's engine, so it goes first.
     std::optional<backends::CurlHttpClient> http_;

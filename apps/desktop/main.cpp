@@ -14,6 +14,7 @@
 #include "DesktopFiles.h"
 #include "ScreenshotGame.h"
 #include "ScriptRunner.h"
+#include "StartingHints.h"
 #include "WindowedGame.h"
 #include "play/PlayLaunch.h"
 #include "sqlite/StoreFile.h"
@@ -31,8 +32,19 @@ void Complain(const std::string& message, bool windowed) {
     }
 }
 
+std::filesystem::path ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) {
+        return std::filesystem::current_path();
+    }
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
 int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
     ScreenshotGame game(options.screen, files, options.scene);
+    StoreStartingHints(options, game.Store());  // the scene starts at the first frame
     game.Advance(options.seconds);
     std::string error;
     if (!game.Save(*options.screenshot, error)) {
@@ -72,6 +84,7 @@ int RunScript(const DesktopOptions& options, const DesktopFiles& files) {
     const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
     ScreenshotGame game(options.screen, files, options.scene,
                         options.dataDir ? HeadlessStore::DataFolder : HeadlessStore::Memory);
+    StoreStartingHints(options, game.Store());
     ScriptRunner runner(game);
     if (const auto unknown = runner.Check(commands)) {
         Complain(file + ":" + std::to_string(unknown->line) + ": " + unknown->message, false);
@@ -117,9 +130,9 @@ int main(int argc, char** argv) {
         std::printf("%s", corvela::VersionLine("corvela").c_str());
         return EXIT_SUCCESS;
     }
-    // Until the menus exist the game opens on the play screen (Classic5 level 1 by default).
-    if (!options.sceneChosen) {
-        options.scene = launch.scene;
+    // A level asked for opens the play screen; otherwise the game starts at the splash.
+    if (!options.sceneChosen && launch.scene) {
+        options.scene = *launch.scene;
     }
     options.throwawayProgress = launch.levelFile;
     const bool windowed = !options.screenshot && !options.script;
@@ -128,7 +141,7 @@ int main(int argc, char** argv) {
         if (options.dataDir) {
             setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
         }
-        const DesktopFiles files = FindDesktopFiles(options.assetsDir);
+        const DesktopFiles files = FindDesktopFiles(options.assetsDir, ProgramFolder());
         result = options.script ? RunScript(options, files)
                  : windowed     ? Play(options, files)
                                 : TakeScreenshot(options, files);

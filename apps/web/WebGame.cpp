@@ -29,7 +29,8 @@ WebGame::WebGame(const WebOptions& options, bool throwawayProgress)
       phone_(log_, host_, settings_.storePageUrl),
       game_({kAssets, host_, renderer_, log_,
              playerStore_ ? static_cast<platform::Preferences&>(*playerStore_) : throwawayStore_,
-             gamesStore_, audio_, nullptr, phone_, settings_, BackgroundMode::FrameSlices}) {
+             gamesStore_, audio_, nullptr, phone_, calendar_, settings_,
+             BackgroundMode::FrameSlices}) {
     if (!options.offline) {
         http_.emplace([this](std::function<void()> call) { game_.Engine().Post(std::move(call)); },
                       log_);
@@ -64,8 +65,15 @@ void WebGame::Advance() {
         if (framesRun_ >= options_.frames) {
             return;  // the fixed clock has run out: the picture stands
         }
-        ++framesRun_;
         game_.Engine().Tick(kFixedFrame);
+        if (++framesRun_ == options_.frames) {
+            corvela_page_still();
+        }
+        return;
+    }
+    // A frame that cannot differ from the last is not run: its time only passes.
+    if (game_.Engine().SecondsToNextFrame() >= seconds) {
+        game_.Engine().PassIdleTime(seconds);
         return;
     }
     game_.Engine().Tick(seconds);

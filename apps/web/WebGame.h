@@ -10,6 +10,7 @@
 #include "web/IndexedDbPreferences.h"
 #include "web/PageEvents.h"
 #include "web/WebAudio.h"
+#include "web/WebCalendar.h"
 #include "web/WebHost.h"
 #include "web/WebHttpClient.h"
 #include "web/WebPhone.h"
@@ -46,6 +47,7 @@ class WebGame {
     backends::WebRenderer renderer_;
     backends::WebAudio audio_;
     backends::WebPhone phone_;
+    backends::WebCalendar calendar_;
     backends::PageEvents events_;
     GameAssembly game_;
     // After the game: it posts its answers to the game's engine, so it goes first.

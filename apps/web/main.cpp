@@ -74,9 +74,9 @@ int main(int argc, char** argv) {
         Fail(page.options.error);
         return 0;
     }
-    // Until the menus exist the game opens on the play screen, as on the desktop.
+    // The splash, unless the address names a scene or a level (whose screen it opens).
     if (page.options.scene.empty()) {
-        page.options.scene = launch.scene;
+        page.options.scene = launch.scene.value_or("splash");
     }
     page.throwawayProgress = launch.levelFile;
     corvela_store_open();

@@ -21,4 +21,9 @@ bool RecordingLog::Contains(std::string_view text) const {
     });
 }
 
+void RecordingLog::Clear() {
+    const std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
 }  // namespace corvela::backends

@@ -17,6 +17,7 @@ class RecordingLog final : public platform::Log {
     std::vector<std::string> Lines() const;
     // Whether some line contains `text`.
     bool Contains(std::string_view text) const;
+    void Clear();
 
   private:
     mutable std::mutex mutex_;

@@ -8,6 +8,7 @@
 
 #include "fake/RecordingLog.h"
 #include "headless/FolderResources.h"
+#include "headless/HeadlessCalendar.h"
 #include "headless/HeadlessHost.h"
 #include "headless/HeadlessPhone.h"
 #include "headless/RecordingRenderer.h"
@@ -28,10 +29,12 @@ class HeadlessBackend {
     engine::Engine& Engine() { return engine_; }
     HeadlessHost& Host() { return host_; }
     HeadlessPhone& Phone() { return phone_; }
+    HeadlessCalendar& Calendar() { return calendar_; }
     SvgSpriteCatalog& Sprites() { return sprites_; }
     RecordingLog& Log() { return log_; }
     const ui::DrawList& LastDrawList() const { return renderer_.Last(); }
     const RecordingRenderer& Renderer() const { return renderer_; }
+    RecordingRenderer& Renderer() { return renderer_; }
 
     // Runs frames of `frame` seconds until `seconds` have passed; the last frame is shorter
     // when `frame` does not divide `seconds`.
@@ -57,6 +60,7 @@ class HeadlessBackend {
 
     HeadlessHost host_;
     HeadlessPhone phone_;
+    HeadlessCalendar calendar_;
     FolderResources resources_;
     SvgSpriteCatalog sprites_;
     RecordingRenderer renderer_;

@@ -14,6 +14,7 @@ class HeadlessHost final : public engine::HostInfo {
     int ScreenHeight() const override { return height_; }
     std::string SystemLanguage() const override { return language_; }
     void OpenUrl(std::string_view url) override { openedUrls_.emplace_back(url); }
+    void Quit() override { quitRequested_ = true; }
 
     void SetScreenSize(int width, int height) {
         width_ = width;
@@ -21,12 +22,14 @@ class HeadlessHost final : public engine::HostInfo {
     }
     void SetSystemLanguage(std::string language) { language_ = std::move(language); }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    bool QuitRequested() const { return quitRequested_; }
 
   private:
     int width_ = 1080;
     int height_ = 1920;
     std::string language_ = "en";
     std::vector<std::string> openedUrls_;
+    bool quitRequested_ = false;
 };
 
 }  // namespace corvela::backends

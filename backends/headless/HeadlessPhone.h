@@ -17,6 +17,7 @@ class HeadlessPhone final : public platform::PhonePlatform {
         shared_.push_back(message);
         return true;
     }
+    bool SharesByClipboard() const override { return byClipboard_; }
     bool OpenStorePage(std::string_view packageId) override {
         storePages_.emplace_back(packageId);
         return true;
@@ -24,11 +25,13 @@ class HeadlessPhone final : public platform::PhonePlatform {
 
     // None: the system cannot tell.
     void SetCountry(std::optional<std::string> country) { country_ = std::move(country); }
+    void SetSharesByClipboard(bool byClipboard) { byClipboard_ = byClipboard; }
     const std::vector<platform::ShareMessage>& Shared() const { return shared_; }
     const std::vector<std::string>& StorePages() const { return storePages_; }
 
   private:
     std::optional<std::string> country_ = "US";
+    bool byClipboard_ = false;
     std::vector<platform::ShareMessage> shared_;
     std::vector<std::string> storePages_;
 };

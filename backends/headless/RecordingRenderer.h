@@ -10,9 +10,22 @@ namespace corvela::backends {
 // Draws nothing; keeps the last frame's draw list for tests to look at.
 class RecordingRenderer final : public engine::Renderer {
   public:
-    void Draw(const ui::DrawList& list) override { last_ = list; }
+    void Draw(const ui::DrawList& list) override {
+        last_ = list;
+        ++draws_;
+        unsettledDraws_ = unsettledDraws_ > 0 ? unsettledDraws_ - 1 : 0;
+        unsettled_ = unsettledDraws_ > 0;
+    }
+    bool Unsettled() const override { return unsettled_; }
 
     const ui::DrawList& Last() const { return last_; }
+    int DrawCount() const { return draws_; }
+    // Reports stand-ins until `draws` more frames are drawn, as a renderer that makes its
+    // rasters over a few frames does.
+    void SetUnsettledFor(int draws) {
+        unsettledDraws_ = draws;
+        unsettled_ = draws > 0;
+    }
     // The first item drawn by the object of that name; null when it drew nothing. Valid until
     // the objects of the last frame are freed.
     const ui::DrawItem* Find(std::string_view objectName) const;
@@ -21,6 +34,9 @@ class RecordingRenderer final : public engine::Renderer {
 
   private:
     ui::DrawList last_;
+    int draws_ = 0;
+    int unsettledDraws_ = 0;
+    bool unsettled_ = false;
 };
 
 }  // namespace corvela::backends

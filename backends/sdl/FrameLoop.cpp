@@ -1,6 +1,7 @@
 #include "sdl/FrameLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sdl/KeyActions.h"
 
@@ -11,13 +12,39 @@ namespace {
 // A frame longer than this (a stall, a drag of the window) counts as this long, so that
 // timed steps do not all fire at once afterwards.
 constexpr double kLongestFrame = 0.1;
-constexpr double kFrameWithoutVsync = 1.0 / 60;
+constexpr double kBackgroundWait = 0.1;
+
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int RefreshRateOf(SDL_Window& window) {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(&window, &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 }  // namespace
 
 FrameLoop::FrameLoop(SdlWindow& window, SdlHost& host, engine::HostEvents& engine)
-    : window_(window), host_(host), engine_(engine) {
+    : window_(window),
+      host_(host),
+      engine_(engine),
+      pacer_(RefreshRateOf(window.Window()), window.HasVsync()),
+      wakeEvent_(SDL_RegisterEvents(1)) {
     SyncSize();
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+        // A Post from another thread must end a wait for events.
+        engine_.SetWakeUp([type = wakeEvent_] {
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
+    }
+}
+
+FrameLoop::~FrameLoop() {
+    engine_.SetWakeUp({});
 }
 
 void FrameLoop::SyncSize() {
@@ -37,6 +64,9 @@ void FrameLoop::SetInBackground(bool inBackground) {
 
 void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            engine_.Redraw();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -75,6 +105,10 @@ bool FrameLoop::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
             return true;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            engine_.Redraw();
+            return true;
         case SDL_KEYDOWN:
             switch (ActionForKey(event.key)) {
                 case KeyAction::Back:
@@ -96,35 +130,77 @@ bool FrameLoop::HandleEvent(const SDL_Event& event) {
     }
 }
 
-void FrameLoop::Run() {
-    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (true) {
-        SDL_Event event;
-        // In the background the game is paused, as on a phone: it only waits for events.
-        if (inBackground_ && SDL_WaitEventTimeout(&event, 100) != 0 && !HandleEvent(event)) {
-            return;
+void FrameLoop::RunFrame(double seconds) {
+    const double start = Now();
+    engine_.Tick(seconds);
+    const bool presented = engine_.FrameDrawn();
+    if (presented) {
+        SDL_RenderPresent(&window_.Renderer());
+    }
+    Pace(presented, start);
+}
+
+void FrameLoop::Pace(bool presented, double start) {
+    const double sleep = pacer_.AfterFrame(presented, start, Now());
+    if (sleep > 0) {
+        SDL_Delay(static_cast<Uint32>(sleep * 1000));
+    }
+}
+
+bool FrameLoop::WaitForEvent(double seconds) {
+    SDL_Event event;
+    int got = 0;
+    if (std::isinf(seconds)) {
+        got = SDL_WaitEvent(&event);
+    } else {
+        // Rounded up: waking a hair early would only cost a second wait.
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)));
+    }
+    return got == 0 || HandleEvent(event);
+}
+
+bool FrameLoop::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!HandleEvent(event)) {
+            return false;
         }
-        while (SDL_PollEvent(&event)) {
-            if (!HandleEvent(event)) {
+    }
+    return true;
+}
+
+void FrameLoop::Run() {
+    double last = Now();
+    while (true) {
+        if (inBackground_) {
+            // Paused, as on a phone: no time passes for the game and nothing is drawn.
+            if (!WaitForEvent(kBackgroundWait) || !PollEvents()) {
                 return;
             }
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = std::min(static_cast<double>(now - last) * tick, kLongestFrame);
-        last = now;
-        if (inBackground_) {
+            last = Now();
             continue;
         }
-        engine_.Tick(seconds);
-        SDL_RenderPresent(&window_.Renderer());
-        if (!window_.HasVsync()) {
-            // Without vsync nothing else paces the loop.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-            if (spent < kFrameWithoutVsync) {
-                SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
-            }
+        if (!PollEvents()) {
+            return;
         }
+        if (const double idle = engine_.SecondsToNextFrame(); idle > 0) {
+            pacer_.Break();
+            if (engine_.PrepareAhead()) {
+                continue;  // events first, then perhaps more
+            }
+            const bool goOn = WaitForEvent(idle);
+            const double now = Now();
+            // The whole wait passes, not only a frame's worth: what is due comes on time.
+            engine_.PassIdleTime(std::min(now - last, idle));
+            last = now;
+            if (!goOn) {
+                return;
+            }
+            continue;
+        }
+        const double now = Now();
+        RunFrame(std::min(now - last, kLongestFrame));
+        last = now;
     }
 }
 

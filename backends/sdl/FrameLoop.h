@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/HostEvents.h"
+#include "sdl/FramePacer.h"
 #include "sdl/GestureFilter.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlWindow.h"
@@ -8,10 +9,15 @@
 namespace corvela::backends {
 
 // The desktop's main loop: SDL's events into the engine, one engine frame per screen frame,
-// until the window is closed.
+// until the window is closed. When nothing can change it sleeps until the next event or the
+// engine's next due time; frames are paced by the display's vsync when it really waits, else
+// by a timer at the display's refresh rate.
 class FrameLoop {
   public:
     FrameLoop(SdlWindow& window, SdlHost& host, engine::HostEvents& engine);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     // Returns when the player closes the window (or the system asks the game to quit).
     void Run();
@@ -22,11 +28,21 @@ class FrameLoop {
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SyncSize();
     void SetInBackground(bool inBackground);
+    // Waits for an event at most `seconds` (forever when infinite); false once the game
+    // should quit.
+    bool WaitForEvent(double seconds);
+    bool PollEvents();
+    void RunFrame(double seconds);
+    // After a frame begun at `start`: sleeps out the rest of a display frame, unless
+    // presenting it waited for the display already.
+    void Pace(bool presented, double start);
 
     SdlWindow& window_;
     SdlHost& host_;
     engine::HostEvents& engine_;
     GestureFilter gestures_;
+    FramePacer pacer_;
+    Uint32 wakeEvent_;
     bool inBackground_ = false;
 };
 

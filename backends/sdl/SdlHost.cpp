@@ -28,4 +28,12 @@ void SdlHost::OpenUrl(std::string_view url) {
     }
 }
 
+void SdlHost::Quit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    if (SDL_PushEvent(&quit) < 0) {
+        log_.Write(std::string("cannot quit: ") + SDL_GetError());
+    }
+}
+
 }  // namespace corvela::backends

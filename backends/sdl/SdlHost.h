@@ -18,6 +18,8 @@ class SdlHost final : public engine::HostInfo {
     std::string SystemLanguage() const override { return language_; }
     // Only web addresses: the game opens nothing else.
     void OpenUrl(std::string_view url) override;
+    // Queues the same quit event as closing the window.
+    void Quit() override;
 
     void SetScreenSize(int width, int height);
 

@@ -21,6 +21,7 @@ class SdlPhone final : public platform::PhonePlatform {
     std::optional<std::string> DefaultLocaleCountry() override { return country_; }
     // Puts the message's text on the clipboard and says so in the log.
     bool Share(const platform::ShareMessage& message) override;
+    bool SharesByClipboard() const override { return true; }
     bool OpenStorePage(std::string_view packageId) override;
 
     // The store page's address for a package.

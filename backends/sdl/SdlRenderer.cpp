@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "layout/TextLayout.h"
+#include "sdl/Backdrop.h"
+#include "sdl/DrawColor.h"
 
 namespace corvela::backends {
 
 namespace {
-
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
 
 void Tint(SDL_Texture* texture, const engine::Color& color) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
@@ -28,6 +26,23 @@ bool IsSoftware(SDL_Renderer& renderer) {
 
 // Half a pixel or less of either side draws nothing worth a raster.
 constexpr float kSmallest = 0.5f;
+
+// Wholly outside the output, with a pixel to spare for rounding.
+bool OffScreen(const ui::SpriteItem& sprite, const PixelFrame& frame) {
+    const engine::Vec2 first = frame.ToPixels(sprite.corners[0]);
+    float left = first.x;
+    float right = first.x;
+    float top = first.y;
+    float bottom = first.y;
+    for (const engine::Vec2& corner : sprite.corners) {
+        const engine::Vec2 pixel = frame.ToPixels(corner);
+        left = std::min(left, pixel.x);
+        right = std::max(right, pixel.x);
+        top = std::min(top, pixel.y);
+        bottom = std::max(bottom, pixel.y);
+    }
+    return right < -1 || bottom < -1 || left > frame.pixelWidth + 1 || top > frame.pixelHeight + 1;
+}
 
 }  // namespace
 
@@ -49,11 +64,19 @@ PixelFrame SdlRenderer::FrameFor(const ui::DrawList& list) const {
 }
 
 void SdlRenderer::Draw(const ui::DrawList& list) {
-    SDL_SetRenderDrawColor(&renderer_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b),
-                           Channel(clear_.a));
-    SDL_RenderClear(&renderer_);
+    unseen_.clear();
     const PixelFrame frame = FrameFor(list);
-    for (const ui::DrawItem& item : list.items) {
+    const std::size_t backdrop = Backdrop::Leading(list, frame);
+    if (backdrop > 0) {
+        backdrop_.Draw(list, backdrop, clear_, frame, [&](const ui::SpriteItem& sprite) {
+            DrawSprite(sprite, frame);
+            return !sprites_.StandInsThisFrame();
+        });
+    } else {
+        ClearTo(renderer_, clear_);
+    }
+    for (std::size_t i = backdrop; i < list.items.size(); ++i) {
+        const ui::DrawItem& item = list.items[i];
         if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
             DrawSprite(*sprite, frame);
         } else if (const auto* label = std::get_if<ui::LabelItem>(&item.content)) {
@@ -64,11 +87,26 @@ void SdlRenderer::Draw(const ui::DrawList& list) {
     texts_.EndFrame();
 }
 
+bool SdlRenderer::PrepareAhead() {
+    while (!unseen_.empty()) {
+        const Unseen next = std::move(unseen_.back());
+        unseen_.pop_back();
+        if (sprites_.Prepare(next.sprite, next.width, next.height, next.color)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     const float width = sprite.size.x * scale;
     const float height = sprite.size.y * scale;
     if (sprite.color.a <= 0 || width < kSmallest || height < kSmallest) {
+        return;
+    }
+    if (OffScreen(sprite, frame)) {
+        unseen_.push_back({sprite.sprite, width, height, sprite.color});
         return;
     }
     const SpriteTexture texture = sprites_.Get(sprite.sprite, width, height, sprite.color);

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "layout/PixelFrame.h"
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Renderer.h"
-#include "layout/PixelFrame.h"
+#include "sdl/Backdrop.h"
 #include "sdl/SpriteTextures.h"
 #include "sdl/TextTextures.h"
 
@@ -26,6 +29,10 @@ class SdlRenderer final : public engine::Renderer {
     SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log);
 
     void Draw(const ui::DrawList& list) override;
+    bool Unsettled() const override { return sprites_.Unsettled(); }
+    // Rasterises one sprite that the last frame placed off screen, so that it is ready when
+    // it slides in.
+    bool PrepareAhead() override;
 
     // What shows where nothing is drawn.
     void SetClearColor(const engine::Color& color) { clear_ = color; }
@@ -38,8 +45,18 @@ class SdlRenderer final : public engine::Renderer {
     void DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame);
     void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame);
 
+    // A sprite the last frame left out, as it would be drawn.
+    struct Unseen {
+        std::string sprite;
+        float width;
+        float height;
+        engine::Color color;
+    };
+
     SDL_Renderer& renderer_;
+    std::vector<Unseen> unseen_;
     SpriteTextures sprites_;
+    Backdrop backdrop_{renderer_};
     TextTextures texts_;
     engine::Color clear_{0, 0, 0, 1};
 };

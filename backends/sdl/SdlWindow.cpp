@@ -23,7 +23,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer reports vsync that it does not perform.
+    vsync_ =
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     rendererName_ = info.name != nullptr ? info.name : "unknown";
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "sdl/SvgRaster.h"
 
@@ -47,6 +48,38 @@ void BakeTint(SDL_Surface& surface, std::uint32_t rgba) {
     SDL_UnlockSurface(&surface);
 }
 
+// The side of the raster that tells whether a large image is of one colour.
+constexpr int kProbe = 64;
+
+SurfaceHandle Rasterise(const std::string& svg, int width, int height) {
+    const std::string sized = SvgSizedTo(svg, width, height);
+    SurfaceHandle surface;
+    if (!sized.empty()) {
+        SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+    }
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return surface;
+}
+
+// Every pixel the same, edges included.
+bool OneColour(SDL_Surface& surface) {
+    SDL_LockSurface(&surface);
+    const auto* first = static_cast<const Uint8*>(surface.pixels);
+    bool same = true;
+    for (int y = 0; y < surface.h && same; ++y) {
+        const Uint8* row = first + y * surface.pitch;
+        for (int x = 0; x < surface.w && same; ++x) {
+            same = std::equal(first, first + 4, row + x * 4);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return same;
+}
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, std::filesystem::path folder,
@@ -79,8 +112,10 @@ SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float he
     Key base{name, Whole(width), Whole(height), kUntinted};
     SDL_Texture* texture = Find(base);
     if (texture == nullptr && !Settled(base)) {
+        const Key exact = base;
         std::get<1>(base) = RasterStep(width);
         std::get<2>(base) = RasterStep(height);
+        standIns_ = standIns_ || base != exact;
         texture = Find(base);
     }
     if (texture == nullptr) {
@@ -98,8 +133,31 @@ SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float he
         if (SDL_Texture* baked = Make(tinted)) {
             return {baked, true};
         }
+    } else {
+        standIns_ = true;
     }
     return {texture, false};
+}
+
+bool SpriteTextures::Prepare(std::string_view sprite, float width, float height,
+                             const engine::Color& tint) {
+    const std::string name(sprite);
+    const Key base{name, Whole(width), Whole(height), kUntinted};
+    bool made = false;
+    if (Find(base) == nullptr) {
+        if (Make(base) == nullptr) {
+            return false;
+        }
+        made = true;
+    }
+    const std::uint32_t rgba = Packed(tint);
+    if (bakeTints_ && rgba != kUntinted) {
+        const Key tinted{name, std::get<1>(base), std::get<2>(base), rgba};
+        if (Find(tinted) == nullptr && Make(tinted) != nullptr) {
+            made = true;
+        }
+    }
+    return made;
 }
 
 const std::string* SpriteTextures::SvgText(const std::string& sprite) {
@@ -131,15 +189,17 @@ SDL_Texture* SpriteTextures::Make(const Key& key) {
     if (svg == nullptr) {
         return nullptr;
     }
-    const std::string sized = SvgSizedTo(*svg, width, height);
     SurfaceHandle surface;
-    if (!sized.empty()) {
-        SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
-        SDL_RWclose(source);
+    // A large image of one colour throughout (a dimming layer, say) is drawn stretched from a
+    // small raster of it: the same pixels without rasterising millions of them.
+    if (width * height > kProbe * kProbe * 4) {
+        surface = Rasterise(*svg, kProbe, kProbe);
+        if (surface && !OneColour(*surface)) {
+            surface.reset();
+        }
     }
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) {
+        surface = Rasterise(*svg, width, height);
     }
     if (surface && rgba != kUntinted) {
         BakeTint(*surface, rgba);
@@ -165,6 +225,7 @@ SDL_Texture* SpriteTextures::Make(const Key& key) {
 
 void SpriteTextures::EndFrame() {
     ++frame_;
+    unsettled_ = std::exchange(standIns_, false);
     if (frame_ % 60 != 0) {
         return;
     }

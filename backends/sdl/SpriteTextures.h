@@ -38,8 +38,17 @@ class SpriteTextures {
     SpriteTexture Get(std::string_view sprite, float width, float height,
                       const engine::Color& tint);
 
+    // Makes the textures that Get would settle on for these arguments, ahead of their first
+    // frame; false when they were there already (or the sprite does not rasterise).
+    bool Prepare(std::string_view sprite, float width, float height, const engine::Color& tint);
+
     // Call once a frame, after drawing: frees what the last few seconds did not use.
     void EndFrame();
+    // The frame just ended drew a stand-in: a raster of a nearby size, or an untinted one
+    // where a tinted one is due. The same frame drawn a few times more replaces them.
+    bool Unsettled() const { return unsettled_; }
+    // Whether the frame being drawn has used a stand-in so far.
+    bool StandInsThisFrame() const { return standIns_; }
 
     std::size_t TextureCount() const { return textures_.size(); }
     // How many rasters were made so far, for tests of the cache.
@@ -69,6 +78,8 @@ class SpriteTextures {
     bool bakeTints_;
     std::uint64_t frame_ = 1;
     std::size_t rasters_ = 0;
+    bool standIns_ = false;
+    bool unsettled_ = false;
     std::map<Key, Entry> textures_;
     std::map<Key, Wish> asked_;
     std::map<std::string, std::optional<std::string>, std::less<>> svgs_;

@@ -44,7 +44,10 @@ SqlitePreferences::SqlitePreferences(platform::Log& log)
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, platform::Log& log,
                                      SqliteStoreOptions options)
-    : log_(log), commit_(options.commit), db_(OpenStoreFile(file, options.sync, log)) {
+    : log_(log),
+      commit_(options.commit),
+      lock_(file),
+      db_(OpenStoreFile(file, options.sync, log, &notice_)) {
     upsert_ = PrepareStatement(db_.get(),
                                "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
                                "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
@@ -109,43 +112,71 @@ void SqlitePreferences::SetString(std::string_view key, std::string_view value) 
 
 void SqlitePreferences::Store(std::string_view key, Value value) {
     auto found = values_.find(key);
-    // The game stores the same values over and over; those are on disk already.
-    if (found != values_.end() && found->second == value) {
+    // The game stores the same values over and over; those are on disk already, unless an
+    // earlier write of the key failed.
+    if (found != values_.end() && found->second == value && !pending_.contains(key)) {
         return;
     }
-    BindText(upsert_.get(), 1, key);
-    if (const int* number = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_.get(), 2, *number);
-    } else {
-        BindText(upsert_.get(), 2, std::get<std::string>(value));
-    }
-    Run(upsert_.get(), key);
-
     if (found == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
     } else {
         found->second = std::move(value);
     }
+    pending_.emplace(key);
+    WritePending();
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
-    if (found == values_.end()) {
+    if (found == values_.end() && !pending_.contains(key)) {
         return;
     }
-    BindText(delete_.get(), 1, key);
-    Run(delete_.get(), key);
-    values_.erase(found);
+    if (found != values_.end()) {
+        values_.erase(found);
+    }
+    pending_.emplace(key);
+    WritePending();
 }
 
-void SqlitePreferences::Run(sqlite3_stmt* statement, std::string_view key) {
+void SqlitePreferences::WritePending() {
+    while (!pending_.empty()) {
+        const auto first = pending_.begin();
+        if (!Write(*first)) {
+            return;
+        }
+        if (commit_ == CommitMode::OnFlush) {
+            uncommitted_.insert(*first);
+        }
+        pending_.erase(first);
+    }
+    if (failing_) {
+        failing_ = false;
+        log_.Write("Preferences: the store takes writes again; nothing was lost");
+    }
+}
+
+// The key's value as memory holds it, or its deletion when memory has none.
+bool SqlitePreferences::Write(const std::string& key) {
     BeginIfGathering();
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        log_.Write("Preferences: could not store \"" + std::string(key) +
-                   "\": " + LastError(db_.get()));
+    const auto found = values_.find(key);
+    sqlite3_stmt* statement = found != values_.end() ? upsert_.get() : delete_.get();
+    BindText(statement, 1, key);
+    if (found != values_.end()) {
+        if (const int* number = std::get_if<int>(&found->second)) {
+            sqlite3_bind_int(statement, 2, *number);
+        } else {
+            BindText(statement, 2, std::get<std::string>(found->second));
+        }
+    }
+    const bool written = sqlite3_step(statement) == SQLITE_DONE;
+    if (!written && !failing_) {
+        failing_ = true;
+        log_.Write("Preferences: could not store \"" + key + "\": " + LastError(db_.get()) +
+                   "; kept in memory and tried again at the next write");
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return written;
 }
 
 void SqlitePreferences::BeginIfGathering() {
@@ -155,14 +186,27 @@ void SqlitePreferences::BeginIfGathering() {
 }
 
 void SqlitePreferences::Flush() {
+    WritePending();
     if (sqlite3_get_autocommit(db_.get()) != 0) {
         return;
     }
     if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        log_.Write("Preferences: could not commit: " + LastError(db_.get()));
-        // Leave no transaction open for the next writes to pile onto.
+        log_.Write("Preferences: could not commit: " + LastError(db_.get()) +
+                   "; the writes stay pending");
+        // Leave no transaction open for the next writes to pile onto; what it held is
+        // written again.
         sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        pending_.merge(uncommitted_);
+        failing_ = true;
     }
+    uncommitted_.clear();
+}
+
+void SqlitePreferences::LimitPages(std::optional<unsigned> pages) {
+    // SQLite never sets the bound below the file's size, and reads 0 as a question.
+    const std::string sql =
+        "PRAGMA max_page_count = " + std::to_string(pages ? std::max(1u, *pages) : 1u << 30);
+    sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 std::map<std::string, std::variant<int, std::string>> SqlitePreferences::Entries() const {

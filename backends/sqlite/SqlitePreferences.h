@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 
 #include "StoreFile.h"
+#include "StoreLock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -34,8 +37,9 @@ struct SqliteStoreOptions {
 // for every write; gathering a frame's writes saves little at the game's few
 // writes per frame and loses the frame's writes if the game is killed first.
 //
-// A write the file refuses (a full disk) is logged; the game goes on with the
-// value in memory.
+// A write the file refuses (a full disk) is logged and stays pending: the game
+// goes on with the value in memory, and every later write and Flush tries again
+// until the file takes it. Until then nothing calls the value stored.
 class SqlitePreferences final : public platform::Preferences {
   public:
     // "preferences.db" in the user's data folder.
@@ -58,6 +62,16 @@ class SqlitePreferences final : public platform::Preferences {
 
     // Every key with its value, in key order: what a tester looks at after a run.
     std::map<std::string, std::variant<int, std::string>> Entries() const;
+    // What the player should be told once about the store, such as a damaged file that was
+    // repaired; empty when all is well.
+    const std::string& Notice() const { return notice_; }
+
+    // Keys whose value (or deletion) the file has not taken yet.
+    std::size_t PendingWrites() const { return pending_.size() + uncommitted_.size(); }
+
+    // The most pages the file may grow to (never below its size now), as on a full disk;
+    // none lifts the bound.
+    void LimitPages(std::optional<unsigned> pages);
 
   private:
     using Value = std::variant<int, std::string>;
@@ -70,16 +84,22 @@ class SqlitePreferences final : public platform::Preferences {
 
     void LoadAll();
     void Store(std::string_view key, Value value);
-    void Run(sqlite3_stmt* statement, std::string_view key);
+    // Writes what is pending, in key order, until the file refuses one.
+    void WritePending();
+    bool Write(const std::string& key);
     void BeginIfGathering();
 
     platform::Log& log_;
     CommitMode commit_;
+    std::string notice_;
+    StoreLock lock_;  // before the file is opened, until after it is closed
     DatabaseHandle db_;
     StatementHandle upsert_;
     StatementHandle delete_;
-    bool inTransaction_ = false;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    std::set<std::string, std::less<>> pending_;      // not yet taken by the file
+    std::set<std::string, std::less<>> uncommitted_;  // taken, in the open transaction
+    bool failing_ = false;  // the last write failed: said once, not at every retry
 };
 
 }  // namespace corvela::backends

@@ -1,9 +1,12 @@
 #include "StoreFile.h"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace corvela::backends {
 namespace {
@@ -11,6 +14,9 @@ namespace {
 // "CRVP" in the database header tells our stores from other SQLite files.
 constexpr sqlite3_int64 kApplicationId = 0x43525650;
 constexpr sqlite3_int64 kLayoutVersion = 1;
+
+// The reason given for a file that fails SQLite's quick check; its rows may still read.
+const std::string kDamaged = "damaged: ";
 
 struct SqlFailure {
     int code;
@@ -107,7 +113,7 @@ std::optional<std::string> MakeReady(sqlite3* db, SyncMode sync) {
                std::to_string(kLayoutVersion);
     }
     if (std::string check = QueryText(db, "PRAGMA quick_check(1)"); check != "ok") {
-        return "damaged: " + check;
+        return kDamaged + check;
     }
     try {
         Prepare(db, "SELECT key, value FROM preferences");
@@ -116,6 +122,21 @@ std::optional<std::string> MakeReady(sqlite3* db, SyncMode sync) {
     }
     UseWalAndSync(db, sync);
     return std::nullopt;
+}
+
+// "disk I/O error" says little: whether the file or its folder refuses writes says more.
+std::string WhyUnwritable(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (access(folder.c_str(), W_OK) != 0) {
+        return " (the folder " + folder.string() + " is read-only)";
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string name = file.string() + suffix;
+        if (access(name.c_str(), F_OK) == 0 && access(name.c_str(), W_OK) != 0) {
+            return " (" + name + " is read-only)";
+        }
+    }
+    return {};
 }
 
 DatabaseHandle OpenConnection(const std::filesystem::path& file) {
@@ -127,6 +148,10 @@ DatabaseHandle OpenConnection(const std::filesystem::path& file) {
     if (code != SQLITE_OK) {
         throw std::runtime_error("cannot open the preferences store " + file.string() + ": " +
                                  (raw != nullptr ? LastError(raw) : sqlite3_errstr(code)));
+    }
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        throw std::runtime_error("the preferences store " + file.string() +
+                                 " is read-only: the game cannot keep its progress there");
     }
     sqlite3_extended_result_codes(raw, 1);
     // Never wait for a lock: a second game running is an error to report now.
@@ -147,6 +172,61 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
         name = base + "-" + std::to_string(n);
     }
     return name;
+}
+
+// One row of a damaged store, read before the file is set aside.
+struct SalvagedRow {
+    std::string key;
+    std::optional<sqlite3_int64> number;
+    std::string text;
+};
+
+// Every row of a store whose file fails the quick check, or nothing when any row does not
+// read: a damaged page in the table itself is not guessed around.
+std::optional<std::vector<SalvagedRow>> ReadEveryRow(sqlite3* db) {
+    std::vector<SalvagedRow> rows;
+    try {
+        StatementHandle select = Prepare(db, "SELECT key, value FROM preferences");
+        int code = SQLITE_ROW;
+        while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+            SalvagedRow row;
+            const unsigned char* key = sqlite3_column_text(select.get(), 0);
+            row.key = key != nullptr ? reinterpret_cast<const char*>(key) : "";
+            if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
+                row.number = sqlite3_column_int64(select.get(), 1);
+            } else {
+                const unsigned char* text = sqlite3_column_text(select.get(), 1);
+                row.text = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+            }
+            rows.push_back(std::move(row));
+        }
+        if (code != SQLITE_DONE) {
+            return std::nullopt;
+        }
+    } catch (const SqlFailure&) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+void WriteRows(sqlite3* db, const std::vector<SalvagedRow>& rows) {
+    Exec(db, "BEGIN IMMEDIATE");
+    StatementHandle insert = Prepare(db, "INSERT INTO preferences (key, value) VALUES (?1, ?2)");
+    for (const SalvagedRow& row : rows) {
+        sqlite3_bind_text(insert.get(), 1, row.key.c_str(), -1, SQLITE_TRANSIENT);
+        if (row.number) {
+            sqlite3_bind_int64(insert.get(), 2, *row.number);
+        } else {
+            sqlite3_bind_text(insert.get(), 2, row.text.c_str(), -1, SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) {
+            const std::string error = LastError(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw SqlFailure{SQLITE_ERROR, error};
+        }
+        sqlite3_reset(insert.get());
+    }
+    Exec(db, "COMMIT");
 }
 
 void MoveAside(const std::filesystem::path& file, const std::string& reason, platform::Log& log) {
@@ -171,19 +251,29 @@ void MoveAside(const std::filesystem::path& file, const std::string& reason, pla
 
 }  // namespace
 
-DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, platform::Log& log) {
+DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, platform::Log& log,
+                             std::string* notice) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
 
+    std::optional<std::vector<SalvagedRow>> salvaged;
     for (bool retried = false;; retried = true) {
         DatabaseHandle db = OpenConnection(file);
         std::string reason;
         try {
             std::optional<std::string> problem = MakeReady(db.get(), sync);
             if (!problem) {
+                if (salvaged) {
+                    WriteRows(db.get(), *salvaged);
+                    log.Write("Preferences: all " + std::to_string(salvaged->size()) +
+                              " values of the damaged store were read back into the new one");
+                }
                 return db;
             }
             reason = *problem;
+            if (reason.starts_with(kDamaged)) {
+                salvaged = ReadEveryRow(db.get());
+            }
         } catch (const SqlFailure& failure) {
             if (MeansInUse(failure.code)) {
                 throw PreferencesStoreInUse("the preferences store " + file.string() +
@@ -191,7 +281,7 @@ DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, p
             }
             if (!MeansNotAStore(failure.code)) {
                 throw std::runtime_error("cannot open the preferences store " + file.string() +
-                                         ": " + failure.text);
+                                         ": " + failure.text + WhyUnwritable(file));
             }
             reason = failure.text;
         }
@@ -201,6 +291,10 @@ DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, p
                                      " is unusable too: " + reason);
         }
         MoveAside(file, reason, log);
+        if (notice != nullptr) {
+            *notice = salvaged ? "The saved progress was damaged and has been repaired."
+                               : "The saved progress could not be read; the game starts afresh.";
+        }
     }
 }
 

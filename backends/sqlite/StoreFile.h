@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "SqliteHandle.h"
 #include "platform/Log.h"
@@ -25,9 +26,12 @@ enum class SyncMode { Normal, Full };
 //
 // A file that is not a store of ours (garbage, truncated, another program's
 // database) is renamed to "<file>.unusable-<time>", with its WAL, and logged; a
-// new store takes its place. Throws PreferencesStoreInUse when another process
-// holds the store, std::runtime_error for any other failure (no permission, a
-// full disk).
-DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, platform::Log& log);
+// new store takes its place. A file that is ours but fails SQLite's quick check
+// is set aside too, and when every one of its rows still reads, they all go into
+// the new store. Either way `notice` gets a short text for the player. Throws
+// PreferencesStoreInUse when another process holds the store,
+// std::runtime_error for any other failure (no permission, a full disk).
+DatabaseHandle OpenStoreFile(const std::filesystem::path& file, SyncMode sync, platform::Log& log,
+                             std::string* notice = nullptr);
 
 }  // namespace corvela::backends

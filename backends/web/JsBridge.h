@@ -30,8 +30,14 @@ char* corvela_host_language();
 char* corvela_host_country();
 void corvela_host_open_url(const char* url);
 int corvela_host_share(const char* title, const char* text);
+int corvela_host_shares_by_clipboard();
+void corvela_host_quit();
 double corvela_host_now();
+// The local wall clock: year, month (1-12), day, hour, minute, second.
+void corvela_host_local_time(int* parts);
 void corvela_page_started();
+// The fixed clock has run out: the picture stands.
+void corvela_page_still();
 void corvela_page_failed(const char* message);
 
 // storage.js

@@ -6,7 +6,7 @@ namespace corvela::backends {
 
 namespace {
 
-enum EventKind { kNone, kDown, kMove, kUp, kBackground, kForeground, kBack };
+enum EventKind { kNone, kDown, kMove, kUp, kBackground, kForeground, kBack, kRedraw };
 
 }  // namespace
 
@@ -37,6 +37,9 @@ bool PageEvents::Deliver(engine::HostEvents& engine) {
                 break;
             case kBack:
                 engine.Back();
+                break;
+            case kRedraw:
+                engine.Redraw();
                 break;
             default:
                 break;

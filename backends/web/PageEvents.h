@@ -5,7 +5,7 @@
 namespace corvela::backends {
 
 // Hands the page's queued events to the engine: one finger's touches in device pixels, the
-// page hidden or shown, the back key.
+// page hidden or shown, the back key, a picture to draw anew.
 class PageEvents {
   public:
     PageEvents();

@@ -20,4 +20,8 @@ void WebHost::OpenUrl(std::string_view url) {
     }
 }
 
+void WebHost::Quit() {
+    corvela_host_quit();
+}
+
 }  // namespace corvela::backends

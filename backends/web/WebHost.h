@@ -18,6 +18,8 @@ class WebHost final : public engine::HostInfo {
     std::string SystemLanguage() const override { return language_; }
     // Only web addresses: the game opens nothing else.
     void OpenUrl(std::string_view url) override;
+    // Closes the window where the browser lets a page do that (an installed app's).
+    void Quit() override;
 
   private:
     std::string language_;

@@ -24,6 +24,10 @@ bool WebPhone::Share(const platform::ShareMessage& message) {
     return true;
 }
 
+bool WebPhone::SharesByClipboard() const {
+    return corvela_host_shares_by_clipboard() != 0;
+}
+
 bool WebPhone::OpenStorePage(std::string_view packageId) {
     if (storePage_.empty() || packageId.empty()) {
         log_.Write("no store page to open");

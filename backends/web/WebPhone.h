@@ -19,6 +19,8 @@ class WebPhone final : public platform::PhonePlatform {
 
     std::optional<std::string> DefaultLocaleCountry() override;
     bool Share(const platform::ShareMessage& message) override;
+    // Where the browser has no share sheet the text goes to the clipboard.
+    bool SharesByClipboard() const override;
     bool OpenStorePage(std::string_view packageId) override;
 
   private:

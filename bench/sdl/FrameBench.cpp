@@ -1,11 +1,10 @@
 // One frame of the desktop game drawn by SDL's software renderer into memory: the engine's
 // tick and the drawing, without a window to present to.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "DesktopBenchFiles.h"
 #include "ScreenshotGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
@@ -14,24 +13,6 @@
 namespace {
 
 using namespace corvela;
-
-// The log goes to a folder of its own, not the player's.
-const std::string& ScratchDataFolder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvela-bench-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) {
-            pattern = std::filesystem::temp_directory_path().string();
-        }
-        setenv("CORVELA_DATA_DIR", pattern.c_str(), 1);
-        return pattern;
-    }();
-    return folder;
-}
-
-desktop::DesktopFiles Files() {
-    ScratchDataFolder();
-    return {CORVELA_ASSETS_DIR, CORVELA_FONT_FILE};
-}
 
 // An 8x8 field as the play screen shows it: a tile, a disc and a number in every cell, and a
 // path segment in every other one.
@@ -76,12 +57,13 @@ void AddField(engine::Engine& engine) {
 void Frames(benchmark::State& state, bool withField) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    desktop::ScreenshotGame game({width, height}, Files(), "splash");
+    desktop::ScreenshotGame game({width, height}, bench::DesktopBenchFiles(), "splash");
     if (withField) {
         AddField(game.Engine());
     }
     game.Advance(1);  // past the start, every raster made
     for (auto _ : state) {
+        game.Engine().Redraw();  // a still picture would not be drawn again
         game.Frame();
     }
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height));

@@ -5,6 +5,7 @@
 #include "screens/Levels.h"
 #include "screens/Lvl.h"
 #include "screens/Map.h"
+#include "screens/Menu.h"
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
 
@@ -12,6 +13,7 @@ namespace corvela {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Splash::Register(registry);
+    Menu::Register(registry);
     Map::Register(registry);
     Levels::Register(registry);
     Lvl::Register(registry);

@@ -6,7 +6,7 @@ namespace corvela::platform {
 
 // The diagnostic log: plain lines, no levels.
 class Log {
-public:
+  public:
     virtual ~Log() = default;
     virtual void Write(std::string_view line) = 0;
 };

@@ -23,6 +23,9 @@ class PhonePlatform {
 
     // Hands the message to the system's share sheet; false when that failed.
     virtual bool Share(const ShareMessage& message) = 0;
+    // True where a share only copies the text (a desktop has no share sheet): the game then
+    // tells the player where the text went.
+    virtual bool SharesByClipboard() const = 0;
 
     // Opens the app store on the page of the app with this package identifier;
     // false when that failed.

@@ -6,6 +6,7 @@
 #include "platform/Advertising.h"
 #include "platform/Audio.h"
 #include "platform/BackgroundWork.h"
+#include "platform/Calendar.h"
 #include "platform/GameServices.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
@@ -26,6 +27,7 @@ struct PlatformServices {
     HttpClient* http = nullptr;
     PhonePlatform* phone = nullptr;
     BackgroundWork* background = nullptr;
+    Calendar* calendar = nullptr;
 };
 
 inline PlatformServices& InstalledServices() {
@@ -67,6 +69,9 @@ inline HttpClient& Http() {
 }
 inline PhonePlatform& Phone() {
     return detail::Require(InstalledServices().phone, "phone platform");
+}
+inline Calendar& Dates() {
+    return detail::Require(InstalledServices().calendar, "calendar");
 }
 inline BackgroundWork& Background() {
     return detail::Require(InstalledServices().background, "background work");

@@ -310,8 +310,37 @@ void Cell::UpdateParts(std::int32_t inpUsed) {
             break;
         }
         default:
-            break;
+            return;  // nothing changes
     }
+    InkForDisc();
+}
+
+void Cell::InkForDisc() {
+    std::vector<const ui::Sprite*> shown;
+    if (IsShown(circle)) {
+        shown = {circle};
+    } else if (IsShown(half1)) {
+        shown = {half1->p1, half1->p2};
+    } else if (IsShown(half2)) {
+        shown = {half2->p1, half2->p2, half2->p3};
+    } else if (IsShown(half3)) {
+        shown = {half3->p1, half3->p2, half3->p3, half3->p4};
+    }
+    // The mark and the count sit across the sectors: they read on their mean colour.
+    engine::Color mean{0, 0, 0, 1};
+    for (const ui::Sprite* part : shown) {
+        mean.r += part->GetColor().r / static_cast<float>(shown.size());
+        mean.g += part->GetColor().g / static_cast<float>(shown.size());
+        mean.b += part->GetColor().b / static_cast<float>(shown.size());
+    }
+    if (!shown.empty()) {
+        SetInk(InkOn(mean));
+    }
+}
+
+void Cell::SetInk(const engine::Color& ink) {
+    Lbl->SetColor(ink);
+    xSprite->SetColor(ink);
 }
 
 void Cell::ColorPart(const Path& pth, std::int32_t angle) {
@@ -390,32 +419,30 @@ void Cell::SetPathLook(std::int32_t colorIndex) {
 
 void Cell::TintCircle(const engine::Color& color) {
     circle->SetColor(color);
-    const engine::Color ink = InkOn(color);
-    Lbl->SetColor(ink);
-    xSprite->SetColor(ink);
+    SetInk(InkOn(color));
 }
 
 void Cell::Register(engine::ComponentRegistry& registry) {
     registry.Add<Cell>("Cell")
-        .Member("Lbl", &Cell::Lbl)
-        .Member("circle", &Cell::circle)
-        .Member("xSprite", &Cell::xSprite)
-        .Member("right", &Cell::right)
-        .Member("left", &Cell::left)
-        .Member("up", &Cell::up)
-        .Member("down", &Cell::down)
-        .Member("ur", &Cell::ur)
-        .Member("ul", &Cell::ul)
-        .Member("dr", &Cell::dr)
-        .Member("dl", &Cell::dl)
-        .Member("left_small", &Cell::left_small)
-        .Member("right_small", &Cell::right_small)
-        .Member("left_big", &Cell::left_big)
-        .Member("right_big", &Cell::right_big)
-        .Member("Bridge", &Cell::Bridge)
-        .Member("half1", &Cell::half1)
-        .Member("half2", &Cell::half2)
-        .Member("half3", &Cell::half3);
+        .RequiredMember("Lbl", &Cell::Lbl)
+        .RequiredMember("circle", &Cell::circle)
+        .RequiredMember("xSprite", &Cell::xSprite)
+        .RequiredMember("right", &Cell::right)
+        .RequiredMember("left", &Cell::left)
+        .RequiredMember("up", &Cell::up)
+        .RequiredMember("down", &Cell::down)
+        .RequiredMember("ur", &Cell::ur)
+        .RequiredMember("ul", &Cell::ul)
+        .RequiredMember("dr", &Cell::dr)
+        .RequiredMember("dl", &Cell::dl)
+        .RequiredMember("left_small", &Cell::left_small)
+        .RequiredMember("right_small", &Cell::right_small)
+        .RequiredMember("left_big", &Cell::left_big)
+        .RequiredMember("right_big", &Cell::right_big)
+        .RequiredMember("Bridge", &Cell::Bridge)
+        .RequiredMember("half1", &Cell::half1)
+        .RequiredMember("half2", &Cell::half2)
+        .RequiredMember("half3", &Cell::half3);
     registry.Handler("Cell.OnPress", &Cell::OnPress);
     registry.Handler("Cell.OnDragOver", &Cell::OnDragOver);
 }

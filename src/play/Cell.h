@@ -84,10 +84,19 @@ class Cell : public engine::Component, public CellModel {
     static void Register(engine::ComponentRegistry& registry);
 
   private:
+    // The number and the mark take the ink that reads on the disc now shown.
+    void InkForDisc();
+    void SetInk(const engine::Color& ink);
     void StartDrawing();
     void EndDrawing();
     void FinishPath();
     void ThrowAttemptAway();
+    // The drawing rules a drag-over onto this cell must pass, by name.
+    bool IsFullEndpoint() const;
+    bool IsOccupied() const;
+    bool KeepsStraightOverBridge() const;
+    // A trail with no path being drawn has no path to take off: its cells are cleared.
+    void ClearTrailWithoutPath();
     void RemovePathsHere();
     void Extend();
     void StepBack();

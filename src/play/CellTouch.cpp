@@ -129,38 +129,84 @@ void Cell::FinishPath() {
 }
 
 void Cell::ThrowAttemptAway() {
-    const std::shared_ptr<Path> attempt = std::move(Game::cPath);
-    Game::Paths.push_back(attempt);
-    Game::instance->DeletePath(attempt->startPoint);
+    if (const std::shared_ptr<Path> attempt = std::move(Game::cPath)) {
+        Game::Paths.push_back(attempt);
+        Game::instance->DeletePath(attempt->startPoint);
+    } else {
+        ClearTrailWithoutPath();
+    }
     if (Game::StartCell != nullptr) {
         Game::StartCell->TintCircle(Game::instance->PathColor(0));
         SetCircleSprite("dot");
     }
 }
 
+void Cell::ClearTrailWithoutPath() {
+    // Cells a finished path holds keep its look; the others were only the trail's.
+    for (const std::string& entry : Game::CooUsed) {
+        Cell& cell = Game::CellAt(CooPoint(entry));
+        if (cell.Used) {
+            continue;
+        }
+        cell.Pressed = false;
+        cell.HideLines();
+        if (cell.Value != 0) {
+            cell.SetIdleLook();
+        }
+    }
+}
+
+// Check 1: an endpoint that already has all the paths it takes.
+bool Cell::IsFullEndpoint() const {
+    return InputCount == InputRlyUsed;
+}
+
+// Check 3: a cell a finished path holds. A Greedy endpoint takes several paths; in the other
+// packs a bridge takes a second path across.
+bool Cell::IsOccupied() const {
+    return Game::IsGreedyMode ? Used && !IsEnd : Used && !IsBridge;
+}
+
+// Check 4: after a bridge the path goes straight on, or steps back to the cell before it.
+bool Cell::KeepsStraightOverBridge() const {
+    const std::size_t count = Game::CooUsed.size();
+    const Cell& last = Game::CellAt(CooPoint(Game::CooUsed.back()));
+    if (!last.IsBridge || count < 2) {
+        return true;
+    }
+    const Cell& beforeLast = Game::CellAt(CooPoint(Game::CooUsed[count - 2]));
+    return std::abs(last.X - beforeLast.X) == std::abs(last.X - X) &&
+           std::abs(last.Y - beforeLast.Y) == std::abs(last.Y - Y);
+}
+
 void Cell::OnDragOver() {
-    if (InputCount == InputRlyUsed || Game::StartCell == nullptr || Game::instance == nullptr ||
-        Game::uiLocked) {
+    if (IsFullEndpoint()) {
         return;
     }
-    const bool occupied = Game::IsGreedyMode ? Used && !IsEnd : Used && !IsBridge;
-    if (occupied || !CorrectStart || Game::CooUsed.empty() || !Game::cPath) {
+    // Check 2: nothing is being drawn.
+    if (Game::StartCell == nullptr) {
+        return;
+    }
+    if (IsOccupied() || !CorrectStart) {
+        return;
+    }
+    // Not among the four checks, each for a reason of its own: a cell outlives no screen, but
+    // a drag can still arrive while the scene is being replaced; a hint path being drawn owns
+    // the field (the press handler ignores input then too); and the steps below read the last
+    // cell of the trail and extend the path being drawn, which must both be there.
+    if (Game::instance == nullptr || Game::uiLocked || Game::CooUsed.empty() || !Game::cPath) {
+        return;
+    }
+    if (!KeepsStraightOverBridge()) {
         return;
     }
     const std::size_t count = Game::CooUsed.size();
-    const Cell& last = Game::CellAt(CooPoint(Game::CooUsed.back()));
-    // After a bridge the path goes straight on, or steps back.
-    if (last.IsBridge && count >= 2) {
-        const Cell& beforeLast = Game::CellAt(CooPoint(Game::CooUsed[count - 2]));
-        if (std::abs(last.X - beforeLast.X) != std::abs(last.X - X) ||
-            std::abs(last.Y - beforeLast.Y) != std::abs(last.Y - Y)) {
-            return;
-        }
-    }
     const std::string here = CooEntry(Location());
     const bool inTrail =
         std::find(Game::CooUsed.begin(), Game::CooUsed.end(), here) != Game::CooUsed.end();
-    if (!inTrail && IsNear() && TrailLength() != Game::StartCell->Value && (Value == 0 || IsEnd)) {
+    const bool shorterThanItsNumber = TrailLength() != Game::StartCell->Value;
+    const bool emptyOrEndpoint = Value == 0 || IsEnd;  // a bridge's Value is 0
+    if (!inTrail && IsNear() && shorterThanItsNumber && emptyOrEndpoint) {
         Extend();
     } else if (count >= 2 && Game::CooUsed[count - 2] == here) {
         StepBack();

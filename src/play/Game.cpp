@@ -6,13 +6,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
-#include "play/NavigationState.h"
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "play/TextWrap.h"
-#include "services/Admob.h"
 #include "screens/Levels.h"
+#include "screens/Menu.h"
 #include "screens/ScreenFrame.h"
+#include "services/Admob.h"
 #include "services/Localizations.h"
 
 namespace corvela {
@@ -50,32 +50,47 @@ Game::~Game() {
 }
 
 void Game::Start() {
+    // 1. The camera for the screen's shape.
     SetResolution();
+    // 2. This is the play screen now; it fades in.
     instance = this;
     FadeIn(MainPanel);
+    // 3. Fresh play state: no trail, no paths, no search of an earlier level.
     ResetPlayState();
-    NavigationState::played = true;
+    // 4. The main menu learns that a level was played in this run.
+    Menu::played = true;
+    // 5. The hint count, and no moves yet.
     UpdateHintsCount();
     MoveCount = 0;
+    // 6. The pack's rules and the field's size.
     IsGreedyMode = IsGreedy(Diff);
     FieldSize = GetFieldSize();
+    // 7. The header.
     SetText(sizeLabel, std::to_string(FieldSize) + "x" + std::to_string(FieldSize));
     SetText(levelLabel, std::to_string(Level));
+    // 8. The field from the level file, a saved game of this level restored into it, then
+    // the candidate paths and the search.
     CreateField();
     const bool levelRead = FillField();
     if (levelRead) {
         FillPathOptions();
     }
+    // 9. The counters, which now include a restored game.
     UpdatePathCount();
     UpdateMoveCount();
+    // 10. The tutorial's first step (the overlay depth counter starts in ResetPlayState,
+    // before a restored game marks pieces).
     tutStep = 1;
+    // 11. The texts of the current language.
     SetTexts();
-    // The tutorial belongs to the game's first level, not to a designer's file.
+    // 12. The tutorial, on the game's first level only, not on a designer's file.
     if (levelRead && !LevelFile && Level == 1 && Diff == Difficulty::Classic5) {
         StartTutorial();
     }
+    // 13. The field's scale, and whether a rewarded video is ready.
     SetFieldScale();
     Admob::UpdateVideoReadySprite();
+    // 14. The start sound.
     PlayEffect(&Sound::PlayStart);
 }
 
@@ -95,6 +110,9 @@ void Game::ResetPlayState() {
 
 void Game::SetResolution() {
     SetTallScreenCamera(GetEngine());
+    // Between 16:9 and 2:1, and beyond 2.04:1, the size above would cut the buttons and the
+    // field at the sides.
+    FitCameraToLayoutWidth(GetEngine());
 }
 
 void Game::SetTexts() {
@@ -122,6 +140,15 @@ void Game::FixedUpdate() {
             slide->SetEnabled(true);
         }
     }
+}
+
+bool Game::WantsFrames() const {
+    if (hintBtnTweened) {
+        return false;
+    }
+    // Running first: an analysis that has finished has published every solution it found.
+    const bool searching = Analysis && !Analysis->Finished();
+    return searching || Solutions->Count() > 0;
 }
 
 void Game::StartTutorial() {
@@ -201,7 +228,9 @@ void Game::OnRestart() {
     if (uiLocked) {
         return;
     }
-    platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
+    if (OwnsSavedGame()) {
+        platform::Prefs().DeleteKey(DiffKey(Diff, "Save"));
+    }
     LoadSceneAndLeave(scenes::kGame);
 }
 
@@ -220,6 +249,7 @@ void Game::TestNext() {
 }
 
 void Game::LoadSceneAndLeave(std::string_view scene) {
+    GetEngine().IgnoreInputUntilNextScene();
     AbandonSearch();
     GetEngine().LoadScene(std::string(scene));
 }
@@ -258,7 +288,7 @@ Cell& Game::CellAt(const Point& p) {
 void Game::Register(engine::ComponentRegistry& registry) {
     auto type = registry.Add<Game>("Game");
     HintPanelScreen::Declare(type, registry, "Game", "game");
-    type.Member("CellPrefab", &Game::CellPrefab)
+    type.RequiredMember("CellPrefab", &Game::CellPrefab)
         .Member("GameFieldPanel", &Game::GameFieldPanel)
         .Member("MainPanel", &Game::MainPanel)
         .Member("Step1", &Game::Step1)

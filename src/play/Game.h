@@ -122,6 +122,8 @@ class Game : public HintPanelScreen {
 
     void Start() override;
     void FixedUpdate() override;
+    // Only while the hint button waits for the search's first solution.
+    bool WantsFrames() const override;
     void OnBackKey() override { OnBack(); }
 
     // Screen lifecycle and navigation.
@@ -160,7 +162,9 @@ class Game : public HintPanelScreen {
     void OnHintMode();
     engine::Routine ShowPath();
 
-    // The saved game of the difficulty.
+    // The saved game of the difficulty. It belongs to level "Done" + 1, the one level that
+    // can be half-played in order: no other level writes or deletes it.
+    static bool OwnsSavedGame();
     static void SaveGame();
     void LoadSave();
     void ShowPathNoDelay();

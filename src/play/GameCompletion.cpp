@@ -80,7 +80,9 @@ void Game::OnComplete() {
     if (!prefs.HasKey(best) || prefs.GetInt(best) < stars) {
         prefs.SetInt(best, stars);
     }
-    prefs.DeleteKey(DiffKey(Diff, "Save"));
+    if (OwnsSavedGame()) {
+        prefs.DeleteKey(DiffKey(Diff, "Save"));
+    }
     Level = level + 1;
     const std::string done = DiffKey(Diff, "Done");
     if (prefs.GetInt(done) == level - 1) {

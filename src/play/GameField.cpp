@@ -47,8 +47,7 @@ std::int32_t Game::GetFieldSize() {
 }
 
 bool Game::SavedGameBelongsHere() const {
-    const platform::Preferences& prefs = platform::Prefs();
-    return prefs.HasKey(DiffKey(Diff, "Save")) && prefs.GetInt(DiffKey(Diff, "Done")) < Level;
+    return OwnsSavedGame() && platform::Prefs().HasKey(DiffKey(Diff, "Save"));
 }
 
 void Game::CreateField() {

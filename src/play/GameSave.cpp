@@ -20,10 +20,14 @@ std::optional<std::string> TextAt(const platform::Preferences& prefs, const std:
 
 }  // namespace
 
+bool Game::OwnsSavedGame() {
+    return platform::Prefs().GetInt(DiffKey(Diff, "Done")) + 1 == Level;
+}
+
 void Game::SaveGame() {
     platform::Preferences& prefs = platform::Prefs();
-    // A level completed before is replayed without touching the saved game.
-    if (prefs.GetInt(DiffKey(Diff, "Done")) >= Level) {
+    // A replay, or a level opened beyond the next one, leaves the saved game alone.
+    if (!OwnsSavedGame()) {
         return;
     }
     prefs.SetString(DiffKey(Diff, "Save"), PathsText(Paths));

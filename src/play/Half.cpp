@@ -7,8 +7,8 @@ namespace corvela {
 
 void Half::Register(engine::ComponentRegistry& registry) {
     registry.Add<Half>("Half")
-        .Member("p1", &Half::p1)
-        .Member("p2", &Half::p2)
+        .RequiredMember("p1", &Half::p1)
+        .RequiredMember("p2", &Half::p2)
         .Member("p3", &Half::p3)
         .Member("p4", &Half::p4);
 }

@@ -19,34 +19,35 @@ std::optional<std::size_t> EntryOf(const Solution& solution, const Point& start)
     return std::nullopt;
 }
 
-// One player path against the entry it could equal. Solutions share one path object per
-// candidate and come in search order, so the same objects recur in runs: remembering the
-// last equal and the last different object saves nearly every comparison.
+// A search records one path object per candidate and every solution points to those, so a
+// player's path is held by exactly the solutions that point to the one object equal to it.
+// Finding that object once turns scoring into comparing pointers.
 struct PathProbe {
-    const Path* path;
-    std::size_t entry;
-    const Path* lastEqual = nullptr;
-    const Path* lastDifferent = nullptr;
+    std::size_t entry = 0;
+    const Path* shared = nullptr;  // none: no solution holds the path
+};
 
-    bool HeldBy(const Solution& solution) {
-        if (entry >= solution.Paths.size()) {
-            return false;
+PathProbe ProbeFor(std::span<const std::shared_ptr<Solution>> solutions, const Path& path,
+                   std::size_t entry) {
+    PathProbe probe{entry};
+    // The same objects recur in runs: skip the ones already found different.
+    const Path* lastDifferent = nullptr;
+    for (const auto& solution : solutions) {
+        if (entry >= solution->Paths.size()) {
+            continue;
         }
-        const Path* candidate = solution.Paths[entry].get();
-        if (candidate == lastEqual) {
-            return true;
-        }
+        const Path* candidate = solution->Paths[entry].get();
         if (candidate == lastDifferent) {
-            return false;
+            continue;
         }
-        if (candidate->Equals(*path)) {
-            lastEqual = candidate;
-            return true;
+        if (candidate->Equals(path)) {
+            probe.shared = candidate;
+            return probe;
         }
         lastDifferent = candidate;
-        return false;
     }
-};
+    return probe;
+}
 
 }  // namespace
 
@@ -59,15 +60,18 @@ void RankByFit(std::span<std::shared_ptr<Solution>> solutions,
     probes.reserve(paths.size());
     for (const auto& path : paths) {
         if (std::optional<std::size_t> entry = EntryOf(*solutions.front(), path->startPoint)) {
-            probes.push_back({path.get(), *entry});
+            if (PathProbe probe = ProbeFor(solutions, *path, *entry); probe.shared != nullptr) {
+                probes.push_back(probe);
+            }
         }
     }
     // A stable counting sort: FitPaths takes few values, and this keeps the work linear.
     std::vector<std::size_t> perFit(paths.size() + 1, 0);
     for (const auto& solution : solutions) {
         std::int32_t fit = 0;
-        for (PathProbe& probe : probes) {
-            fit += probe.HeldBy(*solution) ? 1 : 0;
+        const auto& own = solution->Paths;
+        for (const PathProbe& probe : probes) {
+            fit += probe.entry < own.size() && own[probe.entry].get() == probe.shared ? 1 : 0;
         }
         solution->FitPaths = fit;
         ++perFit[static_cast<std::size_t>(fit)];
@@ -78,11 +82,14 @@ void RankByFit(std::span<std::shared_ptr<Solution>> solutions,
         next[fit] = at;
         at += perFit[fit];
     }
-    std::vector<std::shared_ptr<Solution>> ranked(solutions.size());
+    // Kept from hint to hint: fresh memory for a list this long costs more than the ranking.
+    static thread_local std::vector<std::shared_ptr<Solution>> ranked;
+    ranked.resize(solutions.size());
     for (auto& solution : solutions) {
         ranked[next[static_cast<std::size_t>(solution->FitPaths)]++] = std::move(solution);
     }
     std::move(ranked.begin(), ranked.end(), solutions.begin());
+    ranked.clear();
 }
 
 std::shared_ptr<const Path> PathFrom(const Solution& solution, const Point& start) {

@@ -11,7 +11,9 @@ namespace corvela {
 
 // Sets each solution's FitPaths to the number of `paths` it holds (by Path::Equals) and
 // reorders the solutions by it, highest first; solutions that fit equally keep their order.
-// Runs under the solutions lock, so it must stay quick for levels of many thousand solutions.
+// Runs under the solutions lock, so it must stay quick for levels of many thousand solutions:
+// it relies on the solutions coming from one search, which records one path object per
+// candidate, so that equal paths at the same place of two solutions are the same object.
 void RankByFit(std::span<std::shared_ptr<Solution>> solutions,
                const std::vector<std::shared_ptr<const Path>>& paths);
 

@@ -6,6 +6,8 @@
 #include "model/WholeNumber.h"
 #include "play/Game.h"
 #include "play/Progress.h"
+#include "screens/Levels.h"
+#include "screens/ScreenFrame.h"
 
 namespace corvela {
 
@@ -78,30 +80,36 @@ PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args) {
     if (file && level) {
         return fail("--level and --level-file cannot be used together");
     }
-    if (fileDiff && !file) {
-        return fail("--diff goes with --level-file");
+    if (fileDiff && level) {
+        return fail("--level names its own difficulty; --diff goes with --level-file or alone");
     }
-    if (file) {
-        if (!fileDiff) {
-            return fail("--level-file needs --diff NAME: the level's pack and field size");
-        }
+    if (file && !fileDiff) {
+        return fail("--level-file needs --diff NAME: the level's pack and field size");
+    }
+    if (fileDiff) {
         diff = DifficultyFromName(*fileDiff);
         if (!diff) {
             return fail("unknown difficulty '" + *fileDiff + "'; one of " + KnownDifficulties());
         }
+    }
+    if (file) {
         Game::Diff = *diff;
         Game::Level = 1;
         Game::LevelFile = *file;
         launch.levelFile = true;
+        launch.scene = std::string(scenes::kGame);
     } else if (level) {
         Game::Diff = *diff;
         Game::Level = *level;
         Game::LevelFile.reset();
+        launch.scene = std::string(scenes::kGame);
     } else {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
         Game::LevelFile.reset();
     }
+    // The level selection shows the difficulty played, or the one --diff names.
+    Levels::Diff = diff.value_or(Difficulty::Classic5);
     return launch;
 }
 
@@ -109,7 +117,8 @@ std::string PlayOptionsHelp() {
     return "  --level NAME N           play level N of a difficulty (Classic5 ... Greedy8)\n"
            "  --level-file PATH --diff NAME\n"
            "                           play any level file as a level of that difficulty;\n"
-           "                           progress is not kept\n";
+           "                           progress is not kept\n"
+           "  --diff NAME              alone: the level selection (--scene levels) shows NAME\n";
 }
 
 }  // namespace corvela

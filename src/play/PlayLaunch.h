@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,8 +12,8 @@ namespace corvela {
 
 // What the program's options ask of the play screen.
 struct PlayLaunch {
-    // The scene to open first.
-    std::string scene = "game";
+    // The scene to open first when a level was asked for; otherwise the program's own.
+    std::optional<std::string> scene;
     // A designer's level file is played: progress and saved games must go to a throwaway
     // store, or they would mix with the player's own.
     bool levelFile = false;
@@ -34,7 +35,10 @@ std::variant<ShippedLevel, std::string> ReadShippedLevel(const std::string& diff
 
 // Reads "--level NAME NUMBER" (a shipped level, e.g. --level Bridges6 12) and
 // "--level-file PATH --diff NAME" (any level file, read as a level of that difficulty) and
-// sets the play state to match. Without either the first level of Classic5 is played.
+// sets the play state to match, and the play screen opens first. Without either the play
+// state is the first level of Classic5 and no scene is asked for; "--diff NAME" alone chooses
+// the difficulty of the level selection. The level selection always shows the difficulty that
+// is played.
 PlayLaunch ApplyPlayOptions(const std::vector<std::string>& args);
 
 // The lines of --help for these options.

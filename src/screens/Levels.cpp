@@ -9,13 +9,14 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
-#include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "screens/Lvl.h"
 #include "screens/PackProgress.h"
 #include "screens/SceneParts.h"
 #include "screens/ScreenFrame.h"
+#include "services/Admob.h"
 #include "services/Localizations.h"
+#include "services/PlayEffect.h"
 
 namespace corvela {
 
@@ -63,6 +64,7 @@ void Levels::Start() {
     PosGrids();
     SetText(starsLabel, OutOf(GetStarsCount(Diff), 3 * GetLevelCount(Diff)));
     SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectLevel"));
     SetText(store1, Localizations::Text("freeHint"));
 }
@@ -205,8 +207,9 @@ void Levels::OnAlphaFinished() {
 }
 
 void Levels::Register(engine::ComponentRegistry& registry) {
-    registry.Add<Levels>("Levels")
-        .Member("LvlItemPrefab", &Levels::LvlItemPrefab)
+    auto type = registry.Add<Levels>("Levels");
+    HintPanelScreen::Declare(type, registry, "Levels", std::string(scenes::kLevels));
+    type.Member("LvlItemPrefab", &Levels::LvlItemPrefab)
         .Member("Grid1", &Levels::Grid1)
         .Member("Grid2", &Levels::Grid2)
         .Member("Grid3", &Levels::Grid3)
@@ -218,12 +221,7 @@ void Levels::Register(engine::ComponentRegistry& registry) {
         .Member("MainPanel", &Levels::MainPanel)
         .Member("starsLabel", &Levels::starsLabel)
         .Member("hintLabel", &Levels::hintLabel)
-        .Member("selectLbl", &Levels::selectLbl)
-        .Member("StorePanel", &Levels::StorePanel)
-        .Member("FogPanel", &Levels::FogPanel)
-        .Member("VideoReadySprite", &Levels::VideoReadySprite)
-        .Member("HintRewardedPanel", &Levels::HintRewardedPanel)
-        .Member("store1", &Levels::store1);
+        .Member("selectLbl", &Levels::selectLbl);
     registry.Handler("Levels.OnNext", &Levels::OnNext);
     registry.Handler("Levels.OnPrev", &Levels::OnPrev);
     registry.Handler("Levels.OnBack", &Levels::OnBack);

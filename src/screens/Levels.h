@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/Difficulty.h"
-#include "platform/engine/Component.h"
+#include "services/HintPanelScreen.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -19,7 +19,7 @@ namespace corvela {
 // Level selection: the levels of one difficulty on pages of 25 buttons. Completed levels show
 // their stars, the next one to play is marked, later ones are locked; the screen opens on the
 // page of the next level.
-class Levels : public engine::Component {
+class Levels : public HintPanelScreen {
   public:
     static constexpr std::int32_t kPageSize = 25;
     static constexpr std::int32_t kMostButtons = 150;
@@ -43,12 +43,6 @@ class Levels : public engine::Component {
     ui::Label* starsLabel = nullptr;
     ui::Label* hintLabel = nullptr;
     ui::Label* selectLbl = nullptr;
-    // The hint panel.
-    engine::GameObject* StorePanel = nullptr;
-    engine::GameObject* FogPanel = nullptr;
-    engine::GameObject* VideoReadySprite = nullptr;
-    engine::GameObject* HintRewardedPanel = nullptr;
-    ui::Label* store1 = nullptr;
 
     std::int32_t page = 1;
     // 1: to the play screen, -1: back to the pack choice, 0: nowhere, when the fade-out ends.
@@ -76,6 +70,9 @@ class Levels : public engine::Component {
     static std::int32_t PageOf(Difficulty diff, std::int32_t done);
 
     static void Register(engine::ComponentRegistry& registry);
+
+  protected:
+    ui::Label* HintLabel() const override { return hintLabel; }
 
   private:
     engine::GameObject* GridFor(std::int32_t k) const;

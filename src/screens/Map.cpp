@@ -4,17 +4,22 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
-#include "play/PlayEffects.h"
 #include "play/Progress.h"
+#include "play/TextWrap.h"
 #include "screens/Levels.h"
 #include "screens/PackProgress.h"
 #include "screens/SceneParts.h"
 #include "screens/ScreenFrame.h"
+#include "services/Admob.h"
 #include "services/Localizations.h"
+#include "services/PlayEffect.h"
 
 namespace corvela {
 
 namespace {
+
+// What fits on one line of a pack card beside its picture.
+constexpr std::size_t kPackNameChars = 14;
 
 std::string NameOf(const engine::GameObject* object) {
     return object != nullptr ? object->Name() : std::string();
@@ -57,10 +62,11 @@ void Map::Start() {
     FadeIn(MainPanel);
     FillProgress();
     SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectPack"));
-    SetText(classicPack, Localizations::Text("packClassic"));
-    SetText(bridgesPack, Localizations::Text("packBridges"));
-    SetText(greedyPack, Localizations::Text("packGreedy"));
+    SetText(classicPack, WrapWords(Localizations::Text("packClassic"), kPackNameChars));
+    SetText(bridgesPack, WrapWords(Localizations::Text("packBridges"), kPackNameChars));
+    SetText(greedyPack, WrapWords(Localizations::Text("packGreedy"), kPackNameChars));
     SetText(store1, Localizations::Text("freeHint"));
     for (const Pack pack : {Pack::Classic, Pack::Bridges, Pack::Greedy}) {
         engine::GameObject* panel = SizePanelOf(pack);
@@ -217,8 +223,9 @@ void Map::OnAlphaFinished() {
 }
 
 void Map::Register(engine::ComponentRegistry& registry) {
-    registry.Add<Map>("Map")
-        .Member("MainPanel", &Map::MainPanel)
+    auto type = registry.Add<Map>("Map");
+    HintPanelScreen::Declare(type, registry, "Map", std::string(scenes::kMap));
+    type.Member("MainPanel", &Map::MainPanel)
         .Member("PackPanel", &Map::PackPanel)
         .Member("ClassicPanel", &Map::ClassicPanel)
         .Member("BridgesPanel", &Map::BridgesPanel)
@@ -243,12 +250,7 @@ void Map::Register(engine::ComponentRegistry& registry) {
         .Member("greedy8Lbl", &Map::greedy8Lbl)
         .Member("selectLbl", &Map::selectLbl)
         .Member("starsLabel", &Map::starsLabel)
-        .Member("hintLabel", &Map::hintLabel)
-        .Member("StorePanel", &Map::StorePanel)
-        .Member("FogPanel", &Map::FogPanel)
-        .Member("HintRewardedPanel", &Map::HintRewardedPanel)
-        .Member("VideoReadySprite", &Map::VideoReadySprite)
-        .Member("store1", &Map::store1);
+        .Member("hintLabel", &Map::hintLabel);
     registry.Handler("Map.OnClassicPack", &Map::OnClassicPack);
     registry.Handler("Map.OnBridgesPack", &Map::OnBridgesPack);
     registry.Handler("Map.OnGreedyPack", &Map::OnGreedyPack);

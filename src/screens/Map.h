@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/Difficulty.h"
-#include "platform/engine/Component.h"
+#include "services/HintPanelScreen.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -20,7 +20,7 @@ namespace corvela {
 // Pack and field-size selection: the pack panel, then the four sizes of the chosen pack, with
 // the progress of each. The open size panel is remembered across scenes, so that coming back
 // from the level selection shows the same pack's sizes again.
-class Map : public engine::Component {
+class Map : public HintPanelScreen {
   public:
     // The level counts and the star query; what they forward to is the play screen's progress.
     static const std::int32_t Classic5Count, Classic6Count, Classic7Count, Classic8Count;
@@ -64,12 +64,6 @@ class Map : public engine::Component {
     ui::Label* selectLbl = nullptr;
     ui::Label* starsLabel = nullptr;
     ui::Label* hintLabel = nullptr;
-    // The hint panel.
-    engine::GameObject* StorePanel = nullptr;
-    engine::GameObject* FogPanel = nullptr;
-    engine::GameObject* HintRewardedPanel = nullptr;
-    engine::GameObject* VideoReadySprite = nullptr;
-    ui::Label* store1 = nullptr;
 
     Map() = default;
     Map(const Map&) = default;
@@ -98,6 +92,9 @@ class Map : public engine::Component {
     void OnAlphaFinished();
 
     static void Register(engine::ComponentRegistry& registry);
+
+  protected:
+    ui::Label* HintLabel() const override { return hintLabel; }
 
   private:
     engine::GameObject* SizePanelOf(Pack pack) const;

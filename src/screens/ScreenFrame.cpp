@@ -27,6 +27,21 @@ void SetTallScreenCamera(engine::Engine& engine) {
     }
 }
 
+void FitCameraToLayoutWidth(engine::Engine& engine) {
+    const engine::HostInfo& host = engine.Host();
+    engine::GameObject* object = engine.Find(engine::Camera::kObjectName);
+    auto* camera = object != nullptr ? object->GetComponent<engine::Camera>() : nullptr;
+    if (camera == nullptr || host.ScreenWidth() <= 0 || host.ScreenHeight() <= 0) {
+        return;
+    }
+    const float heightPerWidth =
+        static_cast<float>(host.ScreenHeight()) / static_cast<float>(host.ScreenWidth());
+    const float fitting = kLayoutWidth * heightPerWidth / engine::View::kUnitsPerSize;
+    if (camera->OrthographicSize() < fitting) {
+        camera->SetOrthographicSize(fitting);
+    }
+}
+
 void FadeIn(engine::GameObject* mainPanel) {
     if (ui::AlphaTween* fade = FadeOf(mainPanel)) {
         fade->PlayForward();
@@ -34,6 +49,9 @@ void FadeIn(engine::GameObject* mainPanel) {
 }
 
 bool FadeOut(engine::GameObject* mainPanel) {
+    if (mainPanel != nullptr) {
+        mainPanel->GetEngine().IgnoreInputUntilNextScene();
+    }
     ui::AlphaTween* fade = FadeOf(mainPanel);
     if (fade == nullptr) {
         return false;

@@ -25,10 +25,16 @@ void SetTallScreenCamera(engine::Engine& engine);
 inline constexpr float kTallScreenRatio = 2.0f;
 inline constexpr float kTallScreenCameraSize = 1.15f;
 
+// The screens are laid out for 9:16, 450 units wide. On a narrower screen the camera shows
+// more height as well, so that all of that width stays on it, whatever the ratio.
+void FitCameraToLayoutWidth(engine::Engine& engine);
+inline constexpr float kLayoutWidth = 450;
+
 // Plays the alpha tween of the screen's main panel forward: the screen fades in.
 void FadeIn(engine::GameObject* mainPanel);
-// Plays it in reverse, and true; false when the panel has no fade, so that the caller leaves
-// at once instead of waiting for an end that never comes.
+// Plays it in reverse, and true; from then on the screen being left takes no input. False
+// when the panel has no fade, so that the caller leaves at once instead of waiting for an end
+// that never comes.
 bool FadeOut(engine::GameObject* mainPanel);
 
 }  // namespace corvela

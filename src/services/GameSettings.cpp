@@ -39,6 +39,25 @@ class FieldReader {
         }
     }
 
+    // A number of seconds in (0, limit]; anything else keeps the default.
+    void Seconds(const char* name, double& out, double limit) {
+        seen_.insert(name);
+        const auto found = object_.find(name);
+        if (unreadable_.contains(Path(name))) {
+            return;  // already noted, with the reason
+        }
+        if (found == object_.end()) {
+            problems_.push_back("'" + Path(name) + "' is missing");
+        } else if (!found->is_number() || !(found->get<double>() > 0) ||
+                   found->get<double>() > limit) {
+            problems_.push_back("'" + Path(name) +
+                                "' must be a number of seconds above 0 and at most " +
+                                std::to_string(static_cast<int>(limit)));
+        } else {
+            out = found->get<double>();
+        }
+    }
+
     // The member object `name`, null (with a problem noted) when it is absent or not an object.
     const json* Object(const char* name) {
         seen_.insert(name);
@@ -129,6 +148,33 @@ void ReadAchievements(const json& list, GameSettings& settings, std::vector<std:
     }
 }
 
+void ReadStandIn(const json& object, RewardedVideoStandIn& standIn,
+                 std::vector<std::string>& problems,
+                 const std::set<std::string, std::less<>>& unreadable) {
+    using Loading = RewardedVideoStandIn::Loading;
+    FieldReader fields(object, "rewardedVideoStandIn", problems, unreadable);
+    std::string loading;
+    fields.Text("loading", loading);
+    if (loading == "normal") {
+        standIn.loading = Loading::Normal;
+    } else if (loading == "slow") {
+        standIn.loading = Loading::Slow;
+    } else if (loading == "fail") {
+        standIn.loading = Loading::Fails;
+    } else if (loading == "never") {
+        standIn.loading = Loading::Never;
+    } else if (!loading.empty()) {
+        problems.push_back(
+            "'rewardedVideoStandIn.loading' must be \"normal\", \"slow\", "
+            "\"fail\" or \"never\"");
+    }
+    constexpr double kLimit = 600;
+    fields.Seconds("loadSeconds", standIn.loadSeconds, kLimit);
+    fields.Seconds("slowLoadSeconds", standIn.slowLoadSeconds, kLimit);
+    fields.Seconds("videoSeconds", standIn.videoSeconds, kLimit);
+    fields.NoteUnknownFields();
+}
+
 std::optional<GameSettings>& Installed() {
     static std::optional<GameSettings> installed;
     return installed;
@@ -190,6 +236,9 @@ SettingsReading ReadGameSettings(std::string_view text) {
     top.Text("adPartners", settings.adPartnersUrl);
     top.Text("adDataPolicy", settings.adDataPolicyUrl);
     top.Text("rewardedAdUnit", settings.rewardedAdUnitId);
+    if (const json* standIn = top.Object("rewardedVideoStandIn")) {
+        ReadStandIn(*standIn, settings.rewardedVideoStandIn, problems, unreadable);
+    }
     top.NoteUnknownFields();
     return reading;
 }

@@ -22,6 +22,16 @@ struct AchievementSetting {
     std::string name;  // shown on the game services' own screen
 };
 
+// How the rewarded-video stand-in of builds without an advertising SDK behaves, so that each
+// of the SDK's outcomes can be tried.
+struct RewardedVideoStandIn {
+    enum class Loading { Normal, Slow, Fails, Never };
+    Loading loading = Loading::Normal;
+    double loadSeconds = 1.5;     // until a normal load reports
+    double slowLoadSeconds = 20;  // until a slow one does
+    double videoSeconds = 5;      // how long the video runs before its reward
+};
+
 // What differs between deployments of the same game: service identifiers, web addresses and
 // the credits. They live in assets/settings.json so that none of them is written in code.
 struct GameSettings {
@@ -37,6 +47,7 @@ struct GameSettings {
     std::string adPartnersUrl;
     std::string adDataPolicyUrl;
     std::string rewardedAdUnitId;
+    RewardedVideoStandIn rewardedVideoStandIn;
     Credits credits;
 
     // The identifier of an achievement by its key; empty for a key the settings lack.

@@ -92,6 +92,9 @@ void HintPanelScreen::OnCloseRewarded() {
     PlayEffect(&Sound::PlayButton);
     SetShown(FogPanel, false);
     if (ui::PositionTween* slide = SlideOf(HintRewardedPanel)) {
+        // Closed while still sliding in, it would otherwise go on and stand over the screen
+        // with no fog behind it.
+        slide->SetEnabled(false);
         slide->ResetToBeginning();
     }
 }

@@ -51,6 +51,17 @@ StringTable BuildStringsEN(const Credits& credits) {
         {"adtext", "Relaxing and super popular puzzle"},
         {"adplaytext", "Play Now"},
         {"halcyra", "New Game!"},
+        // Where a share only copies its text, as on a desktop.
+        {"sharedToClipboard", "The message is on the clipboard: paste it anywhere"},
+        // The advertising-consent question of the menu and its links.
+        {"consentQuestion",
+         "May our advertising partners use data from this device to show you adverts chosen "
+         "for you?"},
+        {"consentYes", "Yes"},
+        {"consentNo", "No"},
+        {"adPartners", "Our advertising partners"},
+        {"adDataPolicy", "How partners use your data"},
+        {"privacyPolicy", "Privacy policy"},
     };
 }
 
@@ -90,6 +101,15 @@ StringTable BuildStringsRU(const Credits& credits) {
         {"adtext", "Увлекательная и супер популярная головоломка"},
         {"adplaytext", "Играть!"},
         {"halcyra", "Новая игра!"},
+        {"sharedToClipboard", "Сообщение скопировано в буфер обмена"},
+        {"consentQuestion",
+         "Разрешить нашим рекламным партнёрам использовать данные этого устройства, чтобы "
+         "показывать вам подходящую рекламу?"},
+        {"consentYes", "Да"},
+        {"consentNo", "Нет"},
+        {"adPartners", "Наши рекламные партнёры"},
+        {"adDataPolicy", "Как партнёры используют данные"},
+        {"privacyPolicy", "Политика конфиденциальности"},
     };
 }
 

@@ -1,12 +1,12 @@
 #include "services/Music.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "services/SoundObjects.h"
+#include "screens/Menu.h"
 
 namespace corvela {
 
 engine::GameObject*& Music::PlayerObject() {
-    return SoundObjects::musicGO;
+    return Menu::musicGO;
 }
 
 void Music::Start() {

@@ -1,12 +1,12 @@
 #include "services/Sound.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "services/SoundObjects.h"
+#include "screens/Menu.h"
 
 namespace corvela {
 
 engine::GameObject*& Sound::PlayerObject() {
-    return SoundObjects::soundGO;
+    return Menu::soundGO;
 }
 
 void Sound::Play(std::string_view clip, float volume) {

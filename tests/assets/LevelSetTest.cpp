@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/CandidatePaths.h"
+#include "model/LevelAnalysis.h"
 #include "model/LevelReader.h"
 #include "model/SolutionSearch.h"
 
@@ -39,13 +40,14 @@ std::filesystem::path LevelFile(Difficulty diff, std::int32_t level) {
     return std::filesystem::path(CORVELA_ASSETS_DIR) / LevelResourcePath(diff, level);
 }
 
-// One level after the game's start sequence and a search run to its end.
+// One level after the game's start sequence and its analysis run to its end.
 struct SolvedLevel {
     std::string error;  // empty when the file reads
     std::shared_ptr<const Field> field;
     std::shared_ptr<const PathOptionList> options;
     std::vector<std::shared_ptr<Solution>> solutions;
     bool finishedInTime = false;
+    bool withinBounds = false;  // the game's analysis bounds cut nothing short
 };
 
 SolvedLevel Solve(Difficulty diff, std::int32_t number) {
@@ -57,14 +59,15 @@ SolvedLevel Solve(Difficulty diff, std::int32_t number) {
     }
     Level level = std::get<Level>(std::move(read));
     auto options = std::make_shared<PathOptionList>(std::move(level.PathOptions));
-    FillPathOptions(level.field, *options);
     solved.field = std::make_shared<const Field>(std::move(level.field));
     solved.options = options;
     auto solutions = std::make_shared<SolutionList>();
-    // A deadline, so that a level that never ends fails instead of hanging the suite.
-    SolutionSearch search(solved.field, solved.options, solutions, nullptr);
-    solved.finishedInTime = search.SearchUntil(std::chrono::steady_clock::now() + kSearchGuard) !=
-                            SolutionSearch::Outcome::Paused;
+    // The game's own analysis and bounds; a deadline, so that a level that never ends fails
+    // instead of hanging the suite.
+    LevelAnalysis analysis(solved.field, options, solutions, nullptr);
+    solved.finishedInTime = analysis.Resume(std::chrono::steady_clock::now() + kSearchGuard);
+    const AnalysisStats stats = analysis.Stats();
+    solved.withinBounds = stats.searched && !stats.search.memoryBound;
     solved.solutions = solutions->Snapshot();
     return solved;
 }
@@ -154,6 +157,7 @@ TEST_P(LevelSetTest, EveryLevelHasOneSolutionThatUsesEveryEndpoint) {
         const SolvedLevel level = Solve(diff, number);
         ASSERT_EQ(level.error, "");
         EXPECT_TRUE(level.finishedInTime) << "the search ran longer than the guard";
+        EXPECT_TRUE(level.withinBounds) << "the game would play it without all its hints";
         ASSERT_EQ(level.solutions.size(), 1u);
         ExpectSolutionFitsTheLevel(*level.field, *level.solutions.front());
     }

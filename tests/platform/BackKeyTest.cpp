@@ -52,6 +52,18 @@ TEST_F(BackKeyTest, SkipsInactiveDisabledUnstartedAndDestroyedComponents) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
+TEST_F(BackKeyTest, AHandlerLaidOverTheSceneTakesItUntilCleared) {
+    Make("Screen").AddComponent<BackListener>(journal, "screen");
+    backend.Frame();
+    Engine().SetBackHandler([this] {
+        journal.push_back("overlay");
+        Engine().SetBackHandler(nullptr);
+    });
+    Engine().Back();
+    Engine().Back();
+    EXPECT_THAT(journal, ElementsAre("overlay", "screen"));
+}
+
 TEST_F(BackKeyTest, IgnoredWhileInTheBackground) {
     Make("Screen").AddComponent<BackListener>(journal, "screen");
     backend.Frame();

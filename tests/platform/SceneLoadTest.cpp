@@ -4,6 +4,7 @@
 #include "EngineTestSupport.h"
 #include "SceneTestComponents.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/engine/Service.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/Collider.h"
@@ -128,6 +129,27 @@ TEST_F(SceneLoadTest, UnknownOrBrokenSceneIsLoggedAndTheSceneStays) {
         "scenes/broken.json: object 'Panel': unknown component type 'NoSuchType'"));
     EXPECT_EQ(Engine().SceneName(), "basic");
     EXPECT_EQ(Engine().Find("MainPanel"), panel);
+}
+
+// Objects nested without end, as a generated or damaged file might hold them: the reader
+// stops at its depth bound and names the object where it stopped.
+TEST_F(SceneLoadTest, ObjectsNestedTooDeepFailTheFile) {
+    const auto nested = [](int depth) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i) {
+            text += R"({"name": "o", "children": [)";
+        }
+        for (int i = 0; i < depth; ++i) {
+            text += "]}";
+        }
+        return text + "]}";
+    };
+    engine::SceneLoader loader(Engine());
+    EXPECT_EQ(loader.LoadScene("scenes/ok.json", nested(64)).error, "");
+    const engine::SceneLoader::Result deep = loader.LoadScene("scenes/deep.json", nested(30'000));
+    EXPECT_TRUE(deep.roots.empty());
+    EXPECT_THAT(deep.error, ::testing::StartsWith("scenes/deep.json: object 'o/o/o/"));
+    EXPECT_THAT(deep.error, ::testing::EndsWith("': objects are nested more than 64 deep"));
 }
 
 // Asks for another scene in the middle of a frame, as a fade's end does.

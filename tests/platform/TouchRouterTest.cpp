@@ -161,5 +161,49 @@ TEST_F(TouchRouterTest, AMissedPressGivesNoDragOver) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
+// A call or the home key cuts the touch: the collider it began on hears the release, where
+// the finger last was, and no button is clicked by it. Nothing of it is left for later.
+TEST_F(TouchRouterTest, ATouchCutByTheBackgroundEndsAsAReleaseWithoutAClick) {
+    backend.Press(At(0, 0));
+    backend.MoveTo(At(0, 1));
+    Engine().SetInBackground(true);
+    EXPECT_THAT(journal, ElementsAre("press:c00", "over:c01", "release:c00"));
+    backend.MoveTo(At(0, 2));
+    backend.Release(At(0, 2));
+    Engine().SetInBackground(false);
+    backend.MoveTo(At(0, 3));
+    backend.Release(At(0, 3));
+    EXPECT_THAT(journal, ElementsAre("press:c00", "over:c01", "release:c00"));
+
+    journal.clear();
+    backend.Press(At(1, 1));
+    Engine().SetInBackground(true);
+    Engine().SetInBackground(false);
+    backend.Press(At(1, 2));
+    backend.Release(At(1, 2));
+    EXPECT_THAT(journal,
+                ElementsAre("press:c11", "release:c11", "press:c12", "release:c12", "click:c12"));
+}
+
+// A screen that is being left hears no more input; the drag under way ends first. The next
+// load, even one that fails, makes the engine listen again.
+TEST_F(TouchRouterTest, AScreenBeingLeftHearsNothingUntilTheNextLoad) {
+    backend.Press(At(0, 0));
+    backend.MoveTo(At(0, 1));
+    Engine().IgnoreInputUntilNextScene();
+    backend.MoveTo(At(0, 2));
+    backend.Release(At(0, 2));
+    backend.Press(At(1, 1));
+    backend.Release(At(1, 1));
+    EXPECT_THAT(journal, ElementsAre("press:c00", "over:c01", "release:c00"));
+
+    journal.clear();
+    Engine().LoadScene("no-such-scene");
+    backend.Frame();
+    backend.Press(At(1, 1));
+    backend.Release(At(1, 1));
+    EXPECT_THAT(journal, ElementsAre("press:c11", "release:c11", "click:c11"));
+}
+
 }  // namespace
 }  // namespace corvela::testing

@@ -163,6 +163,26 @@ TEST_F(EndpointDisc, RemovingOnePathKeepsTheOthersOnTheDisc) {
     EXPECT_EQ(end.half1->Object().LocalScale().x, 1);
 }
 
+// The count and the ring take the ink that reads on the disc after every change: on the
+// light colour of the 2's path that is the ink of the 2's own cell, not the idle disc's.
+TEST_F(EndpointDisc, TheInkFollowsTheDiscsColour) {
+    Open();
+    Cell& start = At(3, 2);
+    Draw(From::Below);
+    const engine::Color dark = start.Lbl->GetColor();
+    ASSERT_NE(dark, At(0, 4).Lbl->GetColor()) << "the light colour takes another ink";
+    EXPECT_EQ(Endpoint().Lbl->GetColor(), dark);
+    EXPECT_EQ(Endpoint().xSprite->GetColor(), dark);
+    Draw(From::Left);
+    Tap(kStrokes.at(From::Left).front());  // removed again: the 2's path alone ends there
+    ASSERT_TRUE(Shown(Endpoint().half1));
+    EXPECT_EQ(Endpoint().half1->p1->GetColor(), ColorFrom(From::Below));
+    EXPECT_EQ(Endpoint().Lbl->GetColor(), dark);
+    EXPECT_EQ(Endpoint().xSprite->GetColor(), dark);
+    Tap(kStrokes.at(From::Below).front());
+    EXPECT_EQ(Endpoint().Lbl->GetColor(), At(0, 4).Lbl->GetColor()) << "idle again";
+}
+
 TEST_F(EndpointDisc, ATapOnTheEndpointRemovesEveryPathThatEndsThere) {
     Open();
     for (const From side : {From::Left, From::Above, From::Right}) {

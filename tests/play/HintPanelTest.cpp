@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayTestSupport.h"
+#include "localads/LocalAdvertising.h"
+#include "localads/VideoScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
@@ -113,6 +115,18 @@ TEST_F(HintPanel, AWatchedVideoGivesExactlyOneHintASecondLater) {
     EXPECT_FALSE(Shown(Screen().FogPanel));
 }
 
+TEST_F(HintPanel, ThePopupClosedWhileSlidingInStaysAway) {
+    OpenLevel();
+    VideoLoads();
+    Screen().OnGetFreeHint();
+    backend.Advance(1.1);
+    ASSERT_FALSE(PopupAway());
+    ASSERT_FALSE(PopupShown());
+    Screen().OnCloseRewarded();
+    backend.Advance(1);
+    EXPECT_TRUE(PopupAway());
+}
+
 TEST_F(HintPanel, OnlyTheFirstRewardCountsForItsAchievement) {
     OpenLevel();
     VideoLoads();
@@ -218,6 +232,38 @@ TEST_F(HintPanel, TheVideoStateFollowsTheScreenIntoTheNextLevel) {
     OpenFile("classic", Difficulty::Classic5, 3);
     EXPECT_EQ(Camera(), "camera_green");
     EXPECT_EQ(ads.Requests().size(), 1u);  // the reloaded scene's services stepped aside
+}
+
+// The whole round with the stand-in the desktop ships: the video's return to the foreground
+// is what fetches the next one.
+TEST_F(HintPanel, TheStandInVideoGivesAHintAndTheNextVideoLoadsOnTheReturn) {
+    backends::LocalAdvertising standIn(backend.Engine(), {.loadSeconds = 1, .videoSeconds = 3});
+    platform::InstalledServices().advertising = &standIn;
+    OpenLevel();
+    EXPECT_EQ(Camera(), "camera_gray");
+    backend.Advance(1.1);
+    EXPECT_EQ(Camera(), "camera_green");
+
+    OpenStore();
+    ASSERT_TRUE(TapObject("FreeHint"));
+    EXPECT_TRUE(standIn.IsShowing());
+    EXPECT_EQ(Camera(), "camera_gray");
+    backend.Advance(1.1);
+    EXPECT_EQ(Hints(), 1);
+    EXPECT_EQ(Screen().hintCountLbl->Text(), "1");
+    EXPECT_EQ(standIn.Requests().size(), 1u);  // nothing asked while the video plays
+
+    backend.Advance(3);
+    ASSERT_TRUE(TapObject("VideoClose"));
+    EXPECT_FALSE(standIn.IsShowing());
+    ASSERT_EQ(standIn.Requests().size(), 2u);
+    EXPECT_EQ(standIn.Requests().back().extras.at("npa"), "0");
+    backend.Advance(1.1);
+    EXPECT_EQ(Camera(), "camera_green");
+    EXPECT_TRUE(PopupShown());
+    ASSERT_TRUE(TapObject("CloseRewarded"));
+    EXPECT_EQ(Hints(), 1);
+    platform::InstalledServices().advertising = &ads;
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(Hints, AHintThatSuppliesTheLastPathCompletesTheLevel) {
     HintAndWait();
     const auto& slide = *Screen().CompletePanel->GetComponent<ui::PositionTween>();
     EXPECT_EQ(Screen().CompletePanel->LocalPosition(), slide.To());
-    EXPECT_EQ(Game::Level, 3);
+    EXPECT_EQ(Game::Level, 2);
 }
 
 class HintsAlone : public Hints, public ::testing::WithParamInterface<Difficulty> {};

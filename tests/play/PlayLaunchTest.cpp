@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "play/Game.h"
 #include "play/PlayLaunch.h"
+#include "screens/Levels.h"
 
 namespace corvela {
 namespace {
@@ -13,6 +16,7 @@ struct LaunchCase {
     std::int32_t level;
     bool levelFile;
     std::vector<std::string> rest;
+    Difficulty levelsDiff;  // what the level selection shows
 };
 
 void PrintTo(const LaunchCase& c, std::ostream* out) {
@@ -25,11 +29,13 @@ class PlayOptions : public ::testing::TestWithParam<LaunchCase> {
         Game::Diff = Difficulty::Greedy7;
         Game::Level = 33;
         Game::LevelFile = "left/over";
+        Levels::Diff = Difficulty::Bridges8;
     }
     void TearDown() override {
         Game::Diff = Difficulty::Classic5;
         Game::Level = 1;
         Game::LevelFile.reset();
+        Levels::Diff = Difficulty::Classic5;
     }
 };
 
@@ -37,34 +43,62 @@ TEST_P(PlayOptions, SetThePlayState) {
     const LaunchCase& c = GetParam();
     const PlayLaunch launch = ApplyPlayOptions(c.args);
     EXPECT_EQ(launch.error, "");
-    EXPECT_EQ(launch.scene, "game");
+    // Without a level the program opens its own first scene.
+    const bool opensALevel =
+        std::find(c.args.begin(), c.args.end(), "--level") != c.args.end() || c.levelFile;
+    EXPECT_EQ(launch.scene, opensALevel ? std::optional<std::string>("game") : std::nullopt);
     EXPECT_EQ(launch.levelFile, c.levelFile);
     EXPECT_EQ(launch.rest, c.rest);
     EXPECT_EQ(Game::Diff, c.diff);
     EXPECT_EQ(Game::Level, c.level);
     EXPECT_EQ(Game::LevelFile.has_value(), c.levelFile);
+    EXPECT_EQ(Levels::Diff, c.levelsDiff);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Launch, PlayOptions,
-    ::testing::Values(
-        LaunchCase{"NoneOpensTheFirstLevel", {}, Difficulty::Classic5, 1, false, {}},
-        LaunchCase{
-            "AShippedLevel", {"--level", "Bridges6", "12"}, Difficulty::Bridges6, 12, false, {}},
-        LaunchCase{
-            "TheLastLevel", {"--level", "Greedy8", "50"}, Difficulty::Greedy8, 50, false, {}},
-        LaunchCase{"ADesignersFile",
-                   {"--level-file", "my/level", "--diff", "Greedy6"},
-                   Difficulty::Greedy6,
-                   1,
-                   true,
-                   {}},
-        LaunchCase{"OtherOptionsAreLeft",
-                   {"--screen", "480x854", "--level", "Classic7", "3", "--software"},
-                   Difficulty::Classic7,
-                   3,
-                   false,
-                   {"--screen", "480x854", "--software"}}),
+    ::testing::Values(LaunchCase{"NoneLeavesTheFirstLevelReady",
+                                 {},
+                                 Difficulty::Classic5,
+                                 1,
+                                 false,
+                                 {},
+                                 Difficulty::Classic5},
+                      LaunchCase{"AShippedLevel",
+                                 {"--level", "Bridges6", "12"},
+                                 Difficulty::Bridges6,
+                                 12,
+                                 false,
+                                 {},
+                                 Difficulty::Bridges6},
+                      LaunchCase{"TheLastLevel",
+                                 {"--level", "Greedy8", "50"},
+                                 Difficulty::Greedy8,
+                                 50,
+                                 false,
+                                 {},
+                                 Difficulty::Greedy8},
+                      LaunchCase{"ADesignersFile",
+                                 {"--level-file", "my/level", "--diff", "Greedy6"},
+                                 Difficulty::Greedy6,
+                                 1,
+                                 true,
+                                 {},
+                                 Difficulty::Greedy6},
+                      LaunchCase{"TheLevelSelectionsDifficulty",
+                                 {"--scene", "levels", "--diff", "Bridges7"},
+                                 Difficulty::Classic5,
+                                 1,
+                                 false,
+                                 {"--scene", "levels"},
+                                 Difficulty::Bridges7},
+                      LaunchCase{"OtherOptionsAreLeft",
+                                 {"--screen", "480x854", "--level", "Classic7", "3", "--software"},
+                                 Difficulty::Classic7,
+                                 3,
+                                 false,
+                                 {"--screen", "480x854", "--software"},
+                                 Difficulty::Classic7}),
     [](const ::testing::TestParamInfo<LaunchCase>& param) {
         return std::string(param.param.name);
     });
@@ -78,7 +112,8 @@ TEST(PlayOptionsErrors, SayWhatIsWrong) {
         {{"--level", "Bridges6", "12a"}, "does not exist"},
         {{"--level-file", "a"}, "needs --diff"},
         {{"--level-file"}, "needs the path"},
-        {{"--diff", "Classic5"}, "goes with --level-file"},
+        {{"--diff", "Classic5", "--level", "Bridges6", "2"}, "names its own difficulty"},
+        {{"--diff", "Classic9"}, "unknown difficulty 'Classic9'"},
         {{"--level-file", "a", "--diff", "Easy"}, "unknown difficulty 'Easy'"},
         {{"--level", "Classic5", "2", "--level-file", "a", "--diff", "Classic5"},
          "cannot be used together"},

@@ -27,9 +27,9 @@
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/Half.h"
-#include "play/NavigationState.h"
 #include "screens/Levels.h"
 #include "screens/Map.h"
+#include "screens/Menu.h"
 #include "services/AchievementKeys.h"
 #include "services/Admob.h"
 #include "services/GameCenterAI.h"
@@ -37,7 +37,6 @@
 #include "services/Localizations.h"
 #include "services/OnlineState.h"
 #include "services/Sound.h"
-#include "services/SoundObjects.h"
 
 namespace corvela::testing {
 
@@ -88,7 +87,8 @@ class PlayScreenTest : public ::testing::Test {
                                    .gameServices = games.get(),
                                    .advertising = &ads,
                                    .phone = &backend.Phone(),
-                                   .background = DefaultWork()});
+                                   .background = DefaultWork(),
+                                   .calendar = &backend.Calendar()});
     }
 
     // A build without threads (the browser's) runs the analysis in slices of the frames.
@@ -121,9 +121,9 @@ class PlayScreenTest : public ::testing::Test {
         Game::LevelFile.reset();
         Levels::Diff = Difficulty::Classic5;
         Map::panelName.clear();
-        NavigationState::played = false;
-        SoundObjects::soundGO = nullptr;
-        SoundObjects::musicGO = nullptr;
+        Menu::played = false;
+        Menu::soundGO = nullptr;
+        Menu::musicGO = nullptr;
         Sound::Source = nullptr;
         GameCenterAI::instance = nullptr;
         Admob::instance = nullptr;
@@ -142,7 +142,7 @@ class PlayScreenTest : public ::testing::Test {
     }
 
     // Opens a level file of tests/play/data as level `level` of `diff`.
-    void OpenFile(const std::string& name, Difficulty diff, std::int32_t level = 2) {
+    void OpenFile(const std::string& name, Difficulty diff, std::int32_t level = 1) {
         Game::Diff = diff;
         Game::Level = level;
         Game::LevelFile = TestLevel(name);

@@ -149,6 +149,39 @@ TEST_F(PlayScreenTest, AMissingMoveCountReadsAsNoMoves) {
     EXPECT_EQ(Screen().moveCountLabel->Text(), "0");
 }
 
+// The saved game belongs to the next level in order: no other level restores, writes or
+// deletes it, whether the player restarts that other level or completes it.
+TEST_F(PlayScreenTest, OtherLevelsLeaveTheSavedGameAlone) {
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        bool complete;
+    };
+    for (const Case& c :
+         {Case{"a replay restarted", 1, false}, Case{"a replay completed", 1, true},
+          Case{"a later level restarted", 4, false}, Case{"a later level completed", 4, true}}) {
+        SCOPED_TRACE(c.name);
+        prefs.SetInt("Classic5Done", 1);
+        prefs.SetString("Classic5Save", "2,2,4-4,3-4");
+        prefs.SetInt("Classic5MoveCount", 1);
+        OpenFile("classic", Difficulty::Classic5, c.level);
+        EXPECT_TRUE(Game::Paths.empty()) << "restored by another level";
+        Drag({{0, 0}, {0, 1}, {0, 2}});
+        EXPECT_EQ(prefs.GetString("Classic5Save"), "2,2,4-4,3-4");
+        if (c.complete) {
+            Drag({{1, 0}, {2, 0}, {2, 1}, {1, 1}});
+            Drag({{4, 4}, {3, 4}});
+            ASSERT_TRUE(Shown(Screen().CompletePanel));
+        } else {
+            ASSERT_TRUE(TapObject("Restart"));
+            backend.Advance(0.1);
+        }
+        EXPECT_EQ(prefs.GetString("Classic5Save"), "2,2,4-4,3-4");
+        EXPECT_EQ(prefs.GetInt("Classic5MoveCount"), 1);
+        Game::uiLocked = false;
+    }
+}
+
 TEST_F(PlayScreenTest, AReplayIsNeitherSavedNorRestored) {
     prefs.SetInt("Classic5Done", 5);
     prefs.SetString("Classic5Save", "2,2,4-4,3-4");
@@ -219,7 +252,7 @@ TEST_P(BrokenSavedGames, AreDiscardedAndTheLevelStartsEmpty) {
     }
     prefs.SetInt(d + "Done", 1);
     prefs.SetInt(d + "lvl1", 3);
-    OpenFile(c.level, c.diff);
+    OpenFile(c.level, c.diff, 2);
     EXPECT_TRUE(Game::Paths.empty());
     EXPECT_EQ(Game::MoveCount, 0);
     EXPECT_EQ(Screen().pathCountLabel->Text(), "0/" + std::to_string(Game::PairCount));

@@ -6,6 +6,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/AlphaTween.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/PositionTween.h"
 
 namespace corvela::testing {
@@ -19,18 +20,45 @@ class ScreenLifecycle : public PlayScreenTest {
     }
 };
 
-TEST_F(ScreenLifecycle, TallScreensSeeMore) {
+// From 4:3 to 9:21 the header's buttons and the largest field stay on the screen with a
+// margin; screens twice as tall as wide show at least the taller view.
+TEST_F(ScreenLifecycle, EveryScreenShapeShowsTheWholeLayout) {
     struct Case {
         int width;
         int height;
-        float size;
+        float leastSize;
     };
-    for (const Case& c : {Case{1080, 2160, 1.15f}, Case{1080, 2400, 1.15f}, Case{1080, 1920, 1.0f},
-                          Case{1080, 2150, 1.0f}}) {
+    constexpr float kMargin = 8;  // units between the screen's edge and anything on it
+    for (const Case& c : {Case{1080, 1440, 1}, Case{540, 960, 1}, Case{1080, 1920, 1},
+                          Case{1080, 2040, 1}, Case{1080, 2158, 1}, Case{1080, 2160, 1.15f},
+                          Case{1080, 2400, 1.15f}, Case{1080, 2520, 1.15f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         backend.Host().SetScreenSize(c.width, c.height);
-        OpenFile("classic", Difficulty::Classic5);
-        EXPECT_EQ(CameraSize(), c.size) << c.width << "x" << c.height;
+        Open(Difficulty::Classic8, 2);
+        backend.Advance(1);  // the cells have faded in
+        EXPECT_GE(CameraSize(), c.leastSize);
+        const engine::View view = backend.Engine().CurrentView();
+        std::vector<std::string> parts = {"Back", "Restart"};
+        for (const char* corner : {"Cell00", "Cell07", "Cell70", "Cell77"}) {
+            parts.emplace_back(corner);
+        }
+        for (const std::string& name : parts) {
+            const engine::GameObject* part = backend.Engine().Find(name);
+            ASSERT_NE(part, nullptr) << name;
+            const auto box = part->GetComponent<ui::Collider>()->LocalBox();
+            ASSERT_TRUE(box) << name;
+            const engine::Affine2D toWorld = part->WorldMatrix();
+            for (const engine::Vec2 corner :
+                 {engine::Vec2{box->left, box->bottom}, engine::Vec2{box->right, box->top}}) {
+                const engine::Vec2 at = toWorld.Apply(corner);
+                EXPECT_LE(std::abs(at.x - view.center.x), view.Width() / 2 - kMargin) << name;
+                EXPECT_LE(std::abs(at.y - view.center.y), view.Height() / 2 - kMargin) << name;
+            }
+        }
     }
+    backend.Host().SetScreenSize(1080, 1920);
+    Open(Difficulty::Classic5, 2);
+    EXPECT_EQ(CameraSize(), 1.0f) << "a 16:9 screen keeps the scene's own size";
 }
 
 TEST_F(ScreenLifecycle, TheHeaderAndCountersShowTheLevel) {
@@ -47,7 +75,7 @@ TEST_F(ScreenLifecycle, TheHeaderAndCountersShowTheLevel) {
     EXPECT_EQ(Game::FieldSize, 7);
     EXPECT_FALSE(Game::IsGreedyMode);
     EXPECT_EQ(Screen().GameFieldPanel->LocalScale().x, 0.85f);
-    EXPECT_TRUE(NavigationState::played);
+    EXPECT_TRUE(Menu::played);
     EXPECT_EQ(PlayedClips().front(), "sounds/start");
 }
 
@@ -127,6 +155,18 @@ TEST_F(ScreenLifecycle, WithoutThreadsTheFramesRunTheSearchAndTheHintButtonSlide
         EXPECT_TRUE(inSlices[i]->Equals(*onAWorker[i])) << i;
     }
     EXPECT_TRUE(Screen().hintBtnTweened);
+}
+
+// A number with far too many ways to go: the screen is up at once and plays on without
+// hints, and the log says why.
+TEST_F(ScreenLifecycle, ALevelPastTheAnalysisBoundsIsPlayedWithoutHints) {
+    OpenFile("long-number", Difficulty::Classic8);
+    EXPECT_TRUE(Shown(Screen().GameFieldPanel));
+    FinishSearch();
+    EXPECT_EQ(Game::Solutions->Count(), 0u);
+    EXPECT_FALSE(Game::Analysis->Stats().searched);
+    EXPECT_FALSE(Screen().hintBtnTweened);
+    EXPECT_TRUE(RunLog().Contains("No hints for this level"));
 }
 
 TEST_F(ScreenLifecycle, WithoutASolutionTheHintButtonStaysAway) {
@@ -234,6 +274,36 @@ TEST_F(ScreenLifecycle, ALockedScreenIgnoresBackAndRestart) {
     Game::uiLocked = false;
 }
 
+// Once the player leaves, by the back control or key or by restarting, nothing on the
+// screen takes input: a path drawn during the fade-out, or before the reload, is not saved.
+TEST_F(ScreenLifecycle, AScreenBeingLeftTakesNoMoreInput) {
+    prefs.SetInt("Tutorialed", 1);
+    enum class Way { BackControl, BackKey, Restart };
+    for (const Way way : {Way::BackControl, Way::BackKey, Way::Restart}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        prefs.DeleteKey("Classic5Save");
+        OpenFile("classic", Difficulty::Classic5);
+        backend.Advance(0.5);
+        const std::size_t clipsBefore = PlayedClips().size();
+        if (way == Way::BackKey) {
+            backend.Engine().Back();
+        } else {
+            ASSERT_TRUE(backend.Tap(way == Way::BackControl ? "Back" : "Restart"));
+        }
+        Drag({{0, 0}, {0, 1}, {0, 2}});
+        EXPECT_FALSE(prefs.HasKey("Classic5Save"));
+        EXPECT_TRUE(Game::Paths.empty());
+        if (way != Way::Restart) {
+            const Game* leaving = Game::instance;
+            backend.Engine().Back();
+            ASSERT_TRUE(TapObject("Restart"));
+            EXPECT_EQ(Game::instance, leaving) << "not restarted";
+            EXPECT_EQ(PlayedClips().size(), clipsBefore + 1) << "one button sound";
+        }
+        backend.Advance(0.5);
+    }
+}
+
 TEST_F(ScreenLifecycle, LeavingStopsTheSearch) {
     Open(Difficulty::Greedy8, 50);
     const std::shared_ptr<LevelAnalysis> search = Game::Analysis;
@@ -276,7 +346,7 @@ TEST_F(ScreenLifecycle, ALevelThatCannotBeReadSaysSoAndLetsThePlayerGoBack) {
         EXPECT_EQ(Game::PairCount, 0);
         ASSERT_TRUE(TapObject("Back"));
         backend.Advance(0.5);
-        EXPECT_TRUE(backend.Log().Contains("scene 'menu' not found"));
+        EXPECT_TRUE(Opened("menu"));
     }
 }
 

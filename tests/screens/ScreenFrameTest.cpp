@@ -23,7 +23,8 @@ void PrintTo(const FrameCase& c, std::ostream* out) {
 
 class SelectionFrame : public ScreenTest, public ::testing::WithParamInterface<FrameCase> {};
 
-// Both selection screens fade in and see more on screens at least twice as tall as wide.
+// The menu and both selection screens fade in and see more on screens at least twice as tall
+// as wide.
 TEST_P(SelectionFrame, TallScreensGetTheLargerCameraAndTheScreenFadesIn) {
     const FrameCase& c = GetParam();
     backend.Host().SetScreenSize(c.width, c.height);
@@ -39,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, SelectionFrame,
     ::testing::Values(FrameCase{"map", 1080, 2160, 1.15f}, FrameCase{"map", 1080, 2159, 1.0f},
                       FrameCase{"map", 480, 854, 1.0f}, FrameCase{"levels", 1080, 2160, 1.15f},
-                      FrameCase{"levels", 720, 1600, 1.15f}, FrameCase{"levels", 540, 960, 1.0f}));
+                      FrameCase{"levels", 720, 1600, 1.15f}, FrameCase{"levels", 540, 960, 1.0f},
+                      FrameCase{"menu", 1080, 2160, 1.15f}, FrameCase{"menu", 1080, 2159, 1.0f},
+                      FrameCase{"menu", 480, 854, 1.0f}));
 
 }  // namespace
 }  // namespace corvela::testing

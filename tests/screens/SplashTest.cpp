@@ -24,6 +24,7 @@ class SplashTest : public ::testing::Test {
         services.audio = &audio;
         services.log = &backend.Log();
         services.phone = &backend.Phone();
+        services.calendar = &backend.Calendar();
         platform::InstallServices(services);
         RegisterGameComponents(backend.Engine().Registry());
         backend.Engine().LoadScene("splash");
@@ -37,10 +38,11 @@ class SplashTest : public ::testing::Test {
                    : "(no label)";
     }
 
+    // Every start of the menu asks the device's country and logs it.
     int MenuLoads() {
         int loads = 0;
         for (const std::string& line : backend.Log().Lines()) {
-            loads += line.find("scene 'menu' not found") != std::string::npos ? 1 : 0;
+            loads += line.starts_with("country: ") ? 1 : 0;
         }
         return loads;
     }
@@ -93,10 +95,11 @@ TEST_F(SplashTest, LoadsTheMenuOnceHalfASecondAfterItStarts) {
     EXPECT_GE(after, Splash::kLoadDelay - 1e-6);
     EXPECT_LT(after, Splash::kLoadDelay + backends::HeadlessBackend::kFrame + 1e-6);
 
-    // There is no menu yet: the splash stays, and asks no second time.
+    // The menu has replaced the splash, which asks no second time.
     backend.Advance(3);
     EXPECT_EQ(MenuLoads(), 1);
-    EXPECT_EQ(backend.Engine().SceneName(), "splash");
+    EXPECT_EQ(backend.Engine().SceneName(), "menu");
+    EXPECT_EQ(Splash::instance, nullptr);
 }
 
 TEST_F(SplashTest, TheBackKeyChangesNothing) {

@@ -72,6 +72,14 @@ TEST(GameSettingsTest, EachFaultIsNamedAndTheRestIsStillRead) {
                               {"key": "FanAch", "id": "b", "name": "n"}]})",
          "'FanAch' is listed twice"},
         {"an achievement left out", R"({"achievements": []})", "achievement 'TutAch' is missing"},
+        {"an unknown way for the video stand-in to load",
+         R"({"rewardedVideoStandIn": {"loading": "sometimes"}})",
+         "'rewardedVideoStandIn.loading' must be \"normal\", \"slow\", \"fail\" or \"never\""},
+        {"a video of no length", R"({"rewardedVideoStandIn": {"videoSeconds": 0}})",
+         "'rewardedVideoStandIn.videoSeconds' must be a number of seconds above 0"},
+        {"a load that takes an hour", R"({"rewardedVideoStandIn": {"slowLoadSeconds": 3600}})",
+         "'rewardedVideoStandIn.slowLoadSeconds' must be a number of seconds above 0 and at most "
+         "600"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +97,28 @@ TEST(GameSettingsTest, AGoodFieldSurvivesABadNeighbour) {
     EXPECT_EQ(reading.settings.AchievementId("TutAch"), "");
 }
 
+TEST(GameSettingsTest, TheVideoStandInLoadsAsTold) {
+    using Loading = RewardedVideoStandIn::Loading;
+    for (const auto& [text, loading] :
+         {std::pair{"normal", Loading::Normal}, std::pair{"slow", Loading::Slow},
+          std::pair{"fail", Loading::Fails}, std::pair{"never", Loading::Never}}) {
+        const SettingsReading reading = ReadGameSettings(
+            std::string(R"({"rewardedVideoStandIn": {"loading": ")") + text +
+            R"(", "loadSeconds": 0.5, "slowLoadSeconds": 30, "videoSeconds": 4}})");
+        const RewardedVideoStandIn& standIn = reading.settings.rewardedVideoStandIn;
+        EXPECT_EQ(standIn.loading, loading) << text;
+        EXPECT_EQ(standIn.loadSeconds, 0.5);
+        EXPECT_EQ(standIn.slowLoadSeconds, 30);
+        EXPECT_EQ(standIn.videoSeconds, 4);
+    }
+    // A bad value keeps its default.
+    const SettingsReading reading =
+        ReadGameSettings(R"({"rewardedVideoStandIn": {"loading": "x", "videoSeconds": -1}})");
+    EXPECT_EQ(reading.settings.rewardedVideoStandIn.loading, Loading::Normal);
+    EXPECT_EQ(reading.settings.rewardedVideoStandIn.videoSeconds,
+              RewardedVideoStandIn{}.videoSeconds);
+}
+
 // A value the parser cannot hold costs that field alone, with one line that names it.
 TEST(GameSettingsTest, AnUnreadableNumberCostsOnlyItsField) {
     const struct {
@@ -100,6 +130,9 @@ TEST(GameSettingsTest, AnUnreadableNumberCostsOnlyItsField) {
         {"a nested text", R"({"storePage": "s", "leaderboard": {"id": -1e400, "name": "n"}})",
          "'leaderboard.id'"},
         {"an object", R"({"storePage": "s", "credits": 1e999})", "'credits'"},
+        {"a number of seconds",
+         R"({"storePage": "s", "rewardedVideoStandIn": {"loading": "slow", "videoSeconds": 1e400}})",
+         "'rewardedVideoStandIn.videoSeconds'"},
         {"in a list", R"({"storePage": "s", "achievements": [{"key": "FanAch", "id": 2e308}]})",
          "'achievements[0].id'"},
         {"a list element", R"({"storePage": "s", "achievements": [{"key": "FanAch"}, 1e400]})",

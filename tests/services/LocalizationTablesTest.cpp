@@ -46,8 +46,8 @@ TEST(LocalizationTablesTest, LanguageChoice) {
     const struct {
         const char* code;
         bool russian;
-    } cases[] = {{"ru", true}, {"uk", true}, {"RU", true}, {"uk_UA", true}, {"en", false},
-                 {"pl", false}, {"es", false}, {"pt", false}, {"", false}, {"be", false}};
+    } cases[] = {{"ru", true},  {"uk", true},  {"RU", true},  {"uk_UA", true}, {"en", false},
+                 {"pl", false}, {"es", false}, {"pt", false}, {"", false},     {"be", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(UsesRussianTable(c.code), c.russian) << c.code;
     }

@@ -11,6 +11,7 @@
 #include "headless/HeadlessBackend.h"
 #include "localgames/LocalGameServices.h"
 #include "platform/PlatformServices.h"
+#include "screens/Menu.h"
 #include "services/AchievementKeys.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
@@ -19,7 +20,6 @@
 #include "services/OnlineState.h"
 #include "services/ServiceComponents.h"
 #include "services/Sound.h"
-#include "services/SoundObjects.h"
 
 namespace corvela::testing {
 
@@ -30,8 +30,8 @@ inline void ResetServiceStatics() {
     Sound::SoundEnabled = true;
     Music::Source = nullptr;
     Music::SoundEnabled = true;
-    SoundObjects::soundGO = nullptr;
-    SoundObjects::musicGO = nullptr;
+    Menu::soundGO = nullptr;
+    Menu::musicGO = nullptr;
     GameCenterAI::instance = nullptr;
     GameCenterAI::leaderboardId.clear();
     GameCenterAI::achievementIds.clear();

@@ -47,7 +47,7 @@ TEST_F(ServicesTemplateTest, ThePersistentObjectsStartAndAreKeptOnce) {
         EXPECT_EQ(LiveObjectsNamed(name), 1) << name;
     }
     EXPECT_EQ(Engine().Find("Services"), first);
-    EXPECT_EQ(SoundObjects::soundGO, Engine().Find("Sound"));
+    EXPECT_EQ(Menu::soundGO, Engine().Find("Sound"));
     EXPECT_EQ(audio.Music().Played().size(), 1u) << "the copy did not start the music again";
 }
 

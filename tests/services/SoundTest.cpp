@@ -44,8 +44,8 @@ TEST_F(SoundTest, FirstRunStoresBothSwitchesOnAndMutesNothing) {
     EXPECT_FALSE(audio.Music().Muted());
     EXPECT_EQ(Sound::Source, &audio.Effects());
     EXPECT_EQ(Music::Source, &audio.Music());
-    EXPECT_EQ(SoundObjects::soundGO, Engine().Find("Sound"));
-    EXPECT_EQ(SoundObjects::musicGO, Engine().Find("Music"));
+    EXPECT_EQ(Menu::soundGO, Engine().Find("Sound"));
+    EXPECT_EQ(Menu::musicGO, Engine().Find("Music"));
 }
 
 TEST_F(SoundTest, EachEffectPlaysItsClipAtItsVolume) {
@@ -120,20 +120,6 @@ TEST_F(SoundTest, ASwitchWorksWithoutItsButton) {
     Effects().OnToggleSound();
     EXPECT_EQ(prefs.GetInt("Sound", -1), 0);
     EXPECT_TRUE(audio.Effects().Muted());
-}
-
-TEST_F(SoundTest, TheMenuBindsThePlayersAgainByName) {
-    StartPlayers();
-    Sound::Source = nullptr;
-    Music::Source = nullptr;
-    SoundObjects::soundGO = nullptr;
-    Engine().Find("MusicBtn")->GetComponent<ui::Sprite>()->SetSpriteName("panel");
-
-    BindSoundPlayers(Engine());
-    EXPECT_EQ(SoundObjects::soundGO, Engine().Find("Sound"));
-    EXPECT_EQ(Sound::Source, &audio.Effects());
-    EXPECT_EQ(Music::Source, &audio.Music());
-    EXPECT_EQ(SpriteOf(Engine(), "MusicBtn"), "btn_sound");
 }
 
 // One run of the game on a store file: the players start, then `act` runs.

@@ -62,7 +62,7 @@ async function untilText(page, wanted, what) {
 // The centres of a field's `side` × `side` cells in CSS pixels, row by row, from what the
 // page drew.
 async function cellCentres(page, side) {
-  await page.evaluate(() => { Module.recordSprites = true; });
+  await page.evaluate(() => { Module.recordSprites = true; Module.redraw(); });
   // The cells come in one by one when the level opens.
   await page.waitForFunction((count) => (Module.drawnSprites || []).filter(
     (s) => s.sprite === 'cell').length === count, side * side, { timeout: 5000 });
@@ -227,7 +227,7 @@ const checks = {
     const page = await context.newPage();
     await page.goto(url + '?level=Bridges7,60&frames=90');
     await started(page);
-    await page.waitForFunction(() => Module.frames >= 90, null, { timeout: 20000 });
+    await page.waitForFunction(() => Module.still, null, { timeout: 20000 });
     await page.waitForTimeout(200);
     const shot = await page.locator('#canvas').screenshot();
     if (process.env.CORVELA_WEB_SHOT) fs.writeFileSync(process.env.CORVELA_WEB_SHOT, shot);

@@ -100,8 +100,8 @@ def cell_parts():
         sprite(name, 165, 165, [path(d, fill=WHITE)])
 
     # Bridge overlay pieces: plain bars along the bridge's axis, coloured by the game.
-    for name, length in (("bridge_small", 100), ("bridge_left_small", 100),
-                         ("bridge_right_small", 100), ("bridge_big", 160),
+    for name, length in (("bridge_small", 120), ("bridge_left_small", 120),
+                         ("bridge_right_small", 120), ("bridge_big", 160),
                          ("bridge_left_big", 160), ("bridge_right_big", 160)):
         sprite(name, length, SEGMENT_THICKNESS, [rect(0, 0, length, SEGMENT_THICKNESS,
                                                       fill=WHITE)])
@@ -154,13 +154,15 @@ def endpoint_mark():
 
 
 def split_discs():
-    """Sectors of the 200 disc, each its own image around the same centre."""
-    gap = 7
+    """Sectors of the 200 disc, each its own image around the same centre. Neighbours overlap
+    a little, so that no background shows between them (a disc of one path's colour must
+    read as one disc, at every scale the renderer draws it)."""
+    overlap = 2
 
     def sector(name, first, last):
         sprite(name, DISC, DISC, [
-            path(sector_path(100, 100, 100, first, last, gap), fill=LIGHT_SHADE),
-            path(sector_path(100, 100, 92, first, last, gap + 2), fill=WHITE),
+            path(sector_path(100, 100, 100, first, last, -overlap), fill=LIGHT_SHADE),
+            path(sector_path(100, 100, 92, first, last, -overlap), fill=WHITE),
         ])
 
     sector("half1_p1", 90, 270)    # left half
@@ -480,6 +482,25 @@ def logo():
                         48, 0, 252, 0)])
 
 
+def menu_sprites():
+    """The menu's own: the policy link badge, the lamps of the daily pop-up, the toast."""
+    sprite("btn_policy", 80, 80, badge(80, [
+        path("M50 20 L74 30 V50 Q74 70 50 80 Q26 70 26 50 V30 Z", fill=GLYPH),
+        path("M39 50 L47 58 L62 42", **stroke_style(P.SURFACE_HIGH, 7))]))
+    sprite("day_lamp", 60, 60, [
+        shadow_circle(30, 29, 24, drop=3),
+        circle(30, 29, 24, fill=P.SURFACE_HIGH, stroke=P.OUTLINE, stroke_width=2),
+        circle(30, 29, 14, fill=P.ACCENT),
+        circle(25, 24, 4, fill=WHITE, opacity=0.45)])
+    sprite("day_lamp_off", 60, 60, [
+        shadow_circle(30, 29, 24, drop=3),
+        circle(30, 29, 24, fill=P.SURFACE_HIGH, stroke=P.OUTLINE, stroke_width=2),
+        circle(30, 29, 14, fill=P.SURFACE, stroke=P.OUTLINE, stroke_width=2)])
+    sprite("toast", 400, 64, [
+        shadow_rect(4, 4, 392, 54, 27, drop=4, opacity=0.45),
+        rect(4, 2, 392, 54, 27, fill=P.SURFACE_HIGH, stroke=P.OUTLINE, stroke_width=2)])
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else here.parents[1] / "assets/sprites"
@@ -493,6 +514,7 @@ def main():
     cameras()
     pack_pictures()
     logo()
+    menu_sprites()
     out.mkdir(parents=True, exist_ok=True)
     for name, text in sorted(SPRITES.items()):
         (out / f"{name}.svg").write_text(text, encoding="utf-8")

@@ -17,6 +17,10 @@ mergeInto(LibraryManager.library, {
   corvela_host_open_url: function(urlPtr) {
     window.open(UTF8ToString(urlPtr), '_blank', 'noopener');
   },
+  corvela_host_shares_by_clipboard: function() { return navigator.share ? 0 : 1; },
+  // A page cannot end its browser: a window the page opened (an installed app's) closes, a
+  // tab stays where it is.
+  corvela_host_quit: function() { window.close(); },
   // The system's share sheet where there is one, else the clipboard; 0 when neither is there.
   corvela_host_share: function(titlePtr, textPtr) {
     var title = UTF8ToString(titlePtr);
@@ -31,6 +35,11 @@ mergeInto(LibraryManager.library, {
     }
     return 0;
   },
+  corvela_host_local_time: function(parts) {
+    var now = new Date();
+    [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes(),
+     now.getSeconds()].forEach(function(value, i) { HEAP32[(parts >> 2) + i] = value; });
+  },
   // Time since the page began, in seconds.
   corvela_host_now: function() {
     return performance.now() / 1000;
@@ -41,6 +50,7 @@ mergeInto(LibraryManager.library, {
     if (loading) loading.hidden = true;
     Module.started = true;
   },
+  corvela_page_still: function() { Module.still = true; },
   corvela_page_failed: function(messagePtr) {
     var loading = document.getElementById('loading');
     if (loading) loading.textContent = UTF8ToString(messagePtr);

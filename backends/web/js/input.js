@@ -2,7 +2,8 @@
 // shown as background and foreground, Escape and the browser's back as the back key.
 mergeInto(LibraryManager.library, {
   $CorvelaInput: {
-    queue: [],       // [kind, x, y]: 1 down, 2 move, 3 up, 4 background, 5 foreground, 6 back
+    queue: [],       // [kind, x, y]: 1 down, 2 move, 3 up, 4 background, 5 foreground, 6 back,
+                     // 7 draw the picture anew
     pointer: null,   // the one pointer that plays; others are ignored, as on the desktop
     listening: false,
     position: function(event) {
@@ -54,6 +55,9 @@ mergeInto(LibraryManager.library, {
       CorvelaInput.queue.push([4, 0, 0]);
       if (Module._corvela_web_drain) Module._corvela_web_drain();
     });
+    // A page restored from the browser's cache, or a check that wants the frame's record.
+    window.addEventListener('pageshow', function() { CorvelaInput.queue.push([7, 0, 0]); });
+    Module.redraw = function() { CorvelaInput.queue.push([7, 0, 0]); };
     window.addEventListener('keydown', function(event) {
       if (event.key === 'Escape') {
         event.preventDefault();

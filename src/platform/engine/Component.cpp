@@ -7,6 +7,10 @@
 
 namespace corvela::engine {
 
+bool Component::WantsFrames() const {
+    return type_ == nullptr || type_->updates;
+}
+
 Engine& Component::GetEngine() const {
     return object_->GetEngine();
 }

@@ -47,6 +47,11 @@ class Component {
     // it as its own back control; nothing else needs to.
     virtual void OnBackKey() {}
 
+    // While running: whether its updates may change something this frame. A type with an
+    // Update or FixedUpdate of its own says yes; one that only polls now and then answers
+    // here itself, so that an idle screen lets the host sleep.
+    virtual bool WantsFrames() const;
+
   protected:
     Component() = default;
     // Template copies keep the enabled flag; everything engine-side starts afresh.

@@ -12,11 +12,12 @@ const FieldInfo* ComponentType::Field(std::string_view fieldName) const {
 }
 
 ComponentType& ComponentRegistry::Ensure(std::type_index id, ComponentCopier copy,
-                                         ComponentFactory create) {
+                                         ComponentFactory create, bool updates) {
     if (auto it = byId_.find(id); it != byId_.end()) {
         return *it->second;
     }
-    types_.push_back(std::make_unique<ComponentType>(ComponentType{{}, id, create, copy, {}}));
+    types_.push_back(
+        std::make_unique<ComponentType>(ComponentType{{}, id, create, copy, {}, updates}));
     ComponentType* type = types_.back().get();
     byId_.emplace(id, type);
     return *type;

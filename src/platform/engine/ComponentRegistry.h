@@ -27,7 +27,8 @@ class ComponentRegistry {
     // Makes T known to scene files under `name`; declare its properties on the result.
     template <class T>
     ComponentTypeBuilder<T> Add(std::string name) {
-        ComponentType& type = Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>());
+        ComponentType& type =
+            Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>(), UpdatesOf<T>());
         Name(type, std::move(name));
         return ComponentTypeBuilder<T>(type);
     }
@@ -47,10 +48,11 @@ class ComponentRegistry {
     // The entry for T; a type added only from code gets one without a name.
     template <class T>
     const ComponentType& TypeOf() {
-        return Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>());
+        return Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>(), UpdatesOf<T>());
     }
 
-    ComponentType& Ensure(std::type_index id, ComponentCopier copy, ComponentFactory create);
+    ComponentType& Ensure(std::type_index id, ComponentCopier copy, ComponentFactory create,
+                          bool updates);
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index id) const;
     const HandlerInfo* FindHandler(std::string_view name) const;

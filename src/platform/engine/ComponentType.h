@@ -22,6 +22,7 @@ struct FieldInfo {
     std::string name;
     std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
     std::function<void(Component&, const CopyMap&)> remap;  // empty for plain values
+    bool required = false;  // a file that names the type must give it
 };
 
 using ComponentCopier = std::unique_ptr<Component> (*)(const Component&);
@@ -33,6 +34,9 @@ struct ComponentType {
     ComponentFactory create = nullptr;  // null when not default-constructible
     ComponentCopier copy = nullptr;
     std::vector<FieldInfo> fields;
+    // Has an Update or FixedUpdate of its own, so its running components may change the
+    // picture in any frame (unless the component says otherwise: Component::WantsFrames).
+    bool updates = true;
 
     const FieldInfo* Field(std::string_view fieldName) const;
 };
@@ -45,6 +49,13 @@ std::unique_ptr<Component> CopyComponentAs(const Component& original) {
 template <class T>
 std::unique_ptr<Component> CreateComponentAs() {
     return std::make_unique<T>();
+}
+
+// Whether T overrides Update or FixedUpdate.
+template <class T>
+constexpr bool UpdatesOf() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)(float)> ||
+           !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
 }
 
 template <class T>

@@ -33,6 +33,14 @@ class ComponentTypeBuilder {
         return *this;
     }
 
+    // A member the component cannot work without: a file that leaves it out fails to load.
+    template <class F, class Owner>
+    ComponentTypeBuilder& RequiredMember(std::string name, F Owner::*member) {
+        Member(std::move(name), member);
+        type_.fields.back().required = true;
+        return *this;
+    }
+
     // A sprite name, checked against the sprite catalog when the file is read.
     template <class Owner>
     ComponentTypeBuilder& SpriteMember(std::string name, std::string Owner::*member) {

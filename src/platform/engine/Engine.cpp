@@ -1,5 +1,8 @@
 #include "platform/engine/Engine.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/ObjectCopier.h"
 #include "platform/engine/SceneLoader.h"
@@ -47,6 +50,8 @@ void Engine::ApplyPendingScene() {
     }
     const std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
+    // Also when the load fails: the scene stays, and must not stay deaf.
+    inputIgnored_ = false;
     const std::string path = ScenePath(name);
     std::optional<std::string> text = hooks_.resources.ReadText(path);
     SceneLoader::Result loaded;
@@ -102,9 +107,66 @@ void Engine::RemoveDestroyed() {
 void Engine::Post(std::function<void()> call) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(call));
+    if (wake_) {
+        wake_();
+    }
+}
+
+void Engine::SetWakeUp(std::function<void()> wake) {
+    std::lock_guard lock(postedMutex_);
+    wake_ = std::move(wake);
+}
+
+bool Engine::PostsWaiting() {
+    std::lock_guard lock(postedMutex_);
+    return !posted_.empty();
+}
+
+double Engine::SecondsToNextFrame() {
+    if (eventsWaiting_ || redraw_ || pendingScene_ || PostsWaiting() || world_.WantsFrames() ||
+        (hooks_.renderer != nullptr && hooks_.renderer->Unsettled())) {
+        return 0;
+    }
+    // Whatever the host itself changed between frames.
+    if (hooks_.host.ScreenWidth() != shownWidth_ || hooks_.host.ScreenHeight() != shownHeight_ ||
+        ui::BuildDrawList(world_, CurrentView()) != shown_) {
+        return 0;
+    }
+    if (const std::optional<double> due = scheduler_.NextDue()) {
+        return std::max(0.0, *due - time_.now - Time::kTolerance);
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+void Engine::PassIdleTime(double seconds) {
+    time_.now += seconds;
+    // The fixed steps of the pause are skipped, not run late: none of them had work.
+    fixedBacklog_ += seconds;
+    const double steps = std::floor((fixedBacklog_ + Time::kTolerance) / Time::kFixedStep);
+    fixedBacklog_ -= steps * Time::kFixedStep;
+    time_.fixedNow += steps * Time::kFixedStep;
+}
+
+void Engine::Present(ui::DrawList list) {
+    const int width = hooks_.host.ScreenWidth();
+    const int height = hooks_.host.ScreenHeight();
+    const bool unsettled = hooks_.renderer != nullptr && hooks_.renderer->Unsettled();
+    drawn_ =
+        redraw_ || unsettled || width != shownWidth_ || height != shownHeight_ || list != shown_;
+    if (!drawn_) {
+        return;
+    }
+    redraw_ = false;
+    shownWidth_ = width;
+    shownHeight_ = height;
+    shown_ = std::move(list);
+    if (hooks_.renderer != nullptr) {
+        hooks_.renderer->Draw(shown_);
+    }
 }
 
 void Engine::Tick(double seconds) {
+    eventsWaiting_ = false;
     ApplyPendingScene();
     std::vector<std::function<void()>> posted;
     {
@@ -131,22 +193,33 @@ void Engine::Tick(double seconds) {
 
     RemoveDestroyed();
     ApplyPendingScene();
-    if (hooks_.renderer != nullptr) {
-        hooks_.renderer->Draw(ui::BuildDrawList(world_, CurrentView()));
-    }
+    Present(ui::BuildDrawList(world_, CurrentView()));
+}
+
+void Engine::IgnoreInputUntilNextScene() {
+    touch_->Cancel();
+    inputIgnored_ = true;
 }
 
 void Engine::Touch(const TouchEvent& touch) {
-    if (inBackground_) {
+    if (inBackground_ || inputIgnored_) {
         return;
     }
+    eventsWaiting_ = true;
     touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels));
 }
 
 void Engine::Back() {
-    if (!inBackground_) {
-        world_.BackKey();
+    if (inBackground_ || inputIgnored_) {
+        return;
     }
+    eventsWaiting_ = true;
+    if (backHandler_) {
+        const std::function<void()> handler = backHandler_;  // it may clear itself
+        handler();
+        return;
+    }
+    world_.BackKey();
 }
 
 void Engine::SetInBackground(bool inBackground) {
@@ -154,6 +227,7 @@ void Engine::SetInBackground(bool inBackground) {
         return;
     }
     inBackground_ = inBackground;
+    eventsWaiting_ = true;
     if (inBackground) {
         touch_->Cancel();
     }

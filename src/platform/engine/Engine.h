@@ -21,6 +21,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/View.h"
 #include "platform/engine/World.h"
+#include "platform/ui/DrawList.h"
 
 namespace corvela::ui {
 class TouchRouter;
@@ -88,17 +89,37 @@ class Engine final : public HostEvents {
     HostInfo& Host() const { return hooks_.host; }
     platform::Log& GetLog() const { return hooks_.log; }
 
+    // The scene is being left (its fade-out has begun, or the next scene is asked for):
+    // touches and the back key are ignored until a scene load is tried. A touch under way
+    // ends as a release first.
+    void IgnoreInputUntilNextScene();
+
     void Tick(double seconds) override;
     void Touch(const TouchEvent& touch) override;
     void SetInBackground(bool inBackground) override;
     // Every running component hears it at once, in tree order; not while in the background.
     void Back() override;
+    // While set, the back key goes to `handler` and not to the scene: what the platform lays
+    // over the game (an advert's screen) takes it, as the front window of a phone would.
+    // Null gives it back to the scene.
+    void SetBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
+    double SecondsToNextFrame() override;
+    void PassIdleTime(double seconds) override;
+    bool FrameDrawn() const override { return drawn_; }
+    void Redraw() override { redraw_ = true; }
+    void SetWakeUp(std::function<void()> wake) override;
+    bool PrepareAhead() override {
+        return hooks_.renderer != nullptr && hooks_.renderer->PrepareAhead();
+    }
 
     std::uint64_t NextSerial() { return ++serial_; }
 
   private:
     void ApplyPendingScene();
     void RemoveDestroyed();
+    bool PostsWaiting();
+    // Draws the list unless the output already shows it.
+    void Present(ui::DrawList list);
 
     EngineHooks hooks_;
     ComponentRegistry registry_;
@@ -112,8 +133,18 @@ class Engine final : public HostEvents {
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
+    std::function<void()> backHandler_;
+    // Input or a host's request arrived since the last frame.
+    bool eventsWaiting_ = false;
+    bool redraw_ = true;
+    bool drawn_ = false;
+    ui::DrawList shown_;
+    int shownWidth_ = 0;
+    int shownHeight_ = 0;
+    bool inputIgnored_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wake_;
 };
 
 }  // namespace corvela::engine

@@ -7,8 +7,8 @@
 namespace corvela::engine {
 
 const ComponentType& EnsureComponentType(Engine& engine, std::type_index id, ComponentCopier copy,
-                                         ComponentFactory create) {
-    return engine.Registry().Ensure(id, copy, create);
+                                         ComponentFactory create, bool updates) {
+    return engine.Registry().Ensure(id, copy, create, updates);
 }
 
 GameObject::GameObject(Engine& engine, std::string name)

@@ -18,7 +18,7 @@ namespace corvela::engine {
 class Engine;
 
 const ComponentType& EnsureComponentType(Engine& engine, std::type_index id, ComponentCopier copy,
-                                         ComponentFactory create);
+                                         ComponentFactory create, bool updates);
 
 // A named node of the scene tree with a local transform and components. Parents own their
 // children. An object is dormant while it is being loaded and while it is a template: then
@@ -63,8 +63,8 @@ class GameObject {
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        const ComponentType& type =
-            EnsureComponentType(*engine_, typeid(T), &CopyComponentAs<T>, FactoryFor<T>());
+        const ComponentType& type = EnsureComponentType(*engine_, typeid(T), &CopyComponentAs<T>,
+                                                        FactoryFor<T>(), UpdatesOf<T>());
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component), type);

@@ -14,6 +14,8 @@ class HostInfo {
     // Two lower-case letters, such as "en" or "ru".
     virtual std::string SystemLanguage() const = 0;
     virtual void OpenUrl(std::string_view url) = 0;
+    // Ends the application after the current frame, as the player closing it would.
+    virtual void Quit() = 0;
 };
 
 }  // namespace corvela::engine

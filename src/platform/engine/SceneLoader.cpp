@@ -15,6 +15,9 @@ namespace {
 
 using nlohmann::json;
 
+// Far deeper than any screen needs; it keeps the reader's recursion off the end of the stack.
+constexpr int kMaxObjectDepth = 64;
+
 const std::set<std::string, std::less<>> kObjectKeys = {
     "name", "active", "position", "rotation", "scale", "components", "children", "template"};
 
@@ -24,7 +27,8 @@ class FileReader final : public LoadContext {
   public:
     FileReader(Engine& engine, std::string_view file) : engine_(engine), file_(file) {}
 
-    std::unique_ptr<GameObject> Build(const json& entry, const std::string& parentPath);
+    std::unique_ptr<GameObject> Build(const json& entry, const std::string& parentPath,
+                                      int depth = 1);
     bool ReadProperties();
     void FailFile(const std::string& message) { error = file_ + ": " + message; }
 
@@ -72,7 +76,8 @@ class FileReader final : public LoadContext {
     GameObject* self_ = nullptr;
 };
 
-std::unique_ptr<GameObject> FileReader::Build(const json& entry, const std::string& parentPath) {
+std::unique_ptr<GameObject> FileReader::Build(const json& entry, const std::string& parentPath,
+                                              int depth) {
     const std::string where = parentPath.empty() ? "" : " under '" + parentPath + "'";
     if (!entry.is_object()) {
         FailFile("an object entry" + where + " is not a JSON object");
@@ -122,8 +127,12 @@ std::unique_ptr<GameObject> FileReader::Build(const json& entry, const std::stri
         if (!entry["children"].is_array()) {
             return Fail(path, "'children' must be a list of objects");
         }
+        if (depth == kMaxObjectDepth && !entry["children"].empty()) {
+            return Fail(
+                path, "objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
+        }
         for (const json& childEntry : entry["children"]) {
-            std::unique_ptr<GameObject> child = Build(childEntry, path);
+            std::unique_ptr<GameObject> child = Build(childEntry, path, depth + 1);
             if (!child) {
                 return nullptr;
             }
@@ -206,6 +215,12 @@ bool FileReader::ReadProperties() {
             }
             if (std::string e = field->read(*pending.component, value, *this); !e.empty()) {
                 return Reject(pending.path, type.name + "." + key + ": " + e);
+            }
+        }
+        for (const FieldInfo& field : type.fields) {
+            const auto given = pending.entry->find(field.name);
+            if (field.required && given == pending.entry->end()) {
+                return Reject(pending.path, type.name + " needs its member '" + field.name + "'");
             }
         }
     }

@@ -72,6 +72,25 @@ void Scheduler::Resume(std::uint64_t id) {
     }
 }
 
+std::optional<double> Scheduler::NextDue() const {
+    std::optional<double> next;
+    const auto consider = [&next](double due) {
+        if (!next || due < *next) {
+            next = due;
+        }
+    };
+    for (const Call& c : calls_) {
+        consider(c.due);
+    }
+    for (const Running& r : routines_) {
+        // A routine on the call stack right now has not waited yet: it is not asleep.
+        if (std::find(resuming_.begin(), resuming_.end(), r.id) == resuming_.end()) {
+            consider(r.handle.promise().wakeAt);
+        }
+    }
+    return next;
+}
+
 void Scheduler::RunDue() {
     // Ids first: what runs may schedule or cancel others.
     std::vector<std::pair<double, std::uint64_t>> dueCalls;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Routine.h"
@@ -23,6 +24,10 @@ class Scheduler {
     void Start(std::uint64_t owner, Routine routine);
     void CancelOwner(std::uint64_t owner);
     void RunDue();
+
+    // The engine time at which the next delayed call or routine is due; none when nothing
+    // waits. What was scheduled in the current frame is due no earlier than the next frame.
+    std::optional<double> NextDue() const;
 
     std::size_t PendingCalls() const { return calls_.size(); }
     std::size_t RunningRoutines() const { return routines_.size(); }

@@ -168,6 +168,28 @@ std::vector<Component*> World::Running() const {
     return running;
 }
 
+bool World::WantsFrames() const {
+    // Those on hidden objects or switched off wait for someone else's frame to change that.
+    if (std::any_of(pendingStart_.begin(), pendingStart_.end(),
+                    [](const Component* c) { return c->IsActiveAndEnabled(); })) {
+        return true;
+    }
+    bool wanted = false;
+    Walk([&wanted](const GameObject& object) {
+        if (wanted || !object.ActiveSelf()) {
+            return false;
+        }
+        for (const auto& component : object.Components()) {
+            if (component->Enabled() && component->started_ && component->WantsFrames()) {
+                wanted = true;
+                return false;
+            }
+        }
+        return true;
+    });
+    return wanted;
+}
+
 void World::FixedUpdate() {
     for (Component* component : Running()) {
         if (component->IsActiveAndEnabled()) {

@@ -38,6 +38,8 @@ class World {
     bool RemoveDestroyed();
 
     void RunPendingStarts();
+    // A component is ready to start, or a running one wants frames (Component::WantsFrames).
+    bool WantsFrames() const;
     void FixedUpdate();
     void Update(float delta);
     void SetInBackground(bool inBackground);

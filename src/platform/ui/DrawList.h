@@ -29,6 +29,8 @@ struct SpriteItem {
     float rotation = 0;     // degrees, counter-clockwise
     bool mirrored = false;  // flipped left to right before the rotation
     engine::Color color;    // alpha includes every panel above
+
+    friend bool operator==(const SpriteItem&, const SpriteItem&) = default;
 };
 
 struct TextRun {
@@ -45,6 +47,8 @@ struct LabelItem {
     Pivot pivot = Pivot::Center;  // the point of the text block that sits at `position`
     engine::Vec2 position;
     float rotation = 0;
+
+    friend bool operator==(const LabelItem&, const LabelItem&) = default;
 };
 
 struct DrawItem {
@@ -52,6 +56,11 @@ struct DrawItem {
     int depth = 0;
     // Which object drew it, for tests and diagnostics; valid only during its frame.
     const engine::GameObject* object = nullptr;
+
+    // The same picture, whoever drew it.
+    friend bool operator==(const DrawItem& a, const DrawItem& b) {
+        return a.depth == b.depth && a.content == b.content;
+    }
 };
 
 // One frame, back to front.
@@ -59,6 +68,8 @@ struct DrawList {
     float viewWidth = 0;
     float viewHeight = 0;
     std::vector<DrawItem> items;
+
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace corvela::ui

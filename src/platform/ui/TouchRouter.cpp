@@ -167,7 +167,7 @@ void TouchRouter::Up(Vec2 point) {
     MoveTo(point);
     Collider* pressed = pressed_;
     const bool click = pressed != nullptr && farthest_ <= kClickSlop && TopmostAt(point) == pressed;
-    Cancel();
+    Forget();
     if (pressed == nullptr || pressed->Object().IsDestroyed()) {
         return;
     }
@@ -189,6 +189,14 @@ void TouchRouter::Up(Vec2 point) {
 }
 
 void TouchRouter::Cancel() {
+    Collider* pressed = pressed_;
+    Forget();
+    if (pressed != nullptr && !pressed->Object().IsDestroyed()) {
+        pressed->Pressed().Invoke(*pressed, false);
+    }
+}
+
+void TouchRouter::Forget() {
     finger_.reset();
     pressed_ = nullptr;
     hovered_ = nullptr;

@@ -29,7 +29,8 @@ class TouchRouter {
     explicit TouchRouter(engine::World& world) : world_(world) {}
 
     void Handle(engine::TouchEvent::Phase phase, int finger, engine::Vec2 point);
-    // Ends the touch without events: the application went to the background.
+    // The application went to the background: the touch ends as a release where the finger
+    // last was, so that whatever it began is finished or thrown away, but clicks nothing.
     void Cancel();
     // Before destroyed objects are freed.
     void ForgetDestroyed();
@@ -47,6 +48,7 @@ class TouchRouter {
     void Down(engine::Vec2 point);
     void MoveTo(engine::Vec2 point);
     void Up(engine::Vec2 point);
+    void Forget();
 
     engine::World& world_;
     std::optional<int> finger_;

@@ -40,6 +40,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(Parsed({"--help"}).help);
     EXPECT_TRUE(Parsed({"--version"}).version);
     EXPECT_FALSE(Parsed({}).version);
+    EXPECT_EQ(Parsed({"--hints", "7"}).hints, 7);
+    EXPECT_EQ(Parsed({"--hints", "0"}).hints, 0);
+    EXPECT_FALSE(Parsed({}).hints);
 }
 
 struct BadCase {
@@ -68,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineErrorTest,
                                            BadCase{{"--time", "soon"}, "--time wants seconds"},
                                            BadCase{{"--time", "-1"}, "--time wants seconds"},
                                            BadCase{{"--time", "nan"}, "--time wants seconds"},
-                                           BadCase{{"--scene", ""}, "--scene needs a value"}));
+                                           BadCase{{"--scene", ""}, "--scene needs a value"},
+                                           BadCase{{"--hints", "-1"}, "--hints wants a number"},
+                                           BadCase{{"--hints", "10000"}, "from 0 to 9999"},
+                                           BadCase{{"--hints", "two"}, "not 'two'"}));
 
 }  // namespace
 }  // namespace corvela::desktop

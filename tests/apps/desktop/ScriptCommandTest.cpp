@@ -61,6 +61,8 @@ TEST(ScriptCommandTest, EachCommandIsReadWithItsArguments) {
     EXPECT_FALSE(pressObject.point);
     EXPECT_EQ(pressObject.name, "Restart");
 
+    EXPECT_EQ(One("drag Cell23").name, "Cell23");
+
     const ScriptCommand cells = One("cells 0-4 0-3 7-7");
     EXPECT_EQ(cells.verb, ScriptVerb::Cells);
     EXPECT_EQ(cells.cells, (std::vector<Point>{{0, 4}, {0, 3}, {7, 7}}));
@@ -112,7 +114,7 @@ TEST(ScriptCommandTest, AWrongLineIsNamedWithWhatIsWrong) {
         {"tap 1", "'tap' wants X Y in the engine's units, or an object's name"},
         {"tap 1 y", "is not a place"},
         {"tap 1 nan", "is not a place"},
-        {"drag Cell", "'drag' wants X Y in the engine's units"},
+        {"drag 1 2 3", "'drag' wants X Y in the engine's units, or an object's name"},
         {"press 1e9 0", "is not a place"},
         {"release now", "'release' wants nothing after it"},
         {"cells", "'cells' wants cells written row-column"},

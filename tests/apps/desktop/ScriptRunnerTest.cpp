@@ -116,7 +116,8 @@ TEST_F(ScriptRunnerTest, TheScriptStopsAtTheFirstFailure) {
 
 TEST_F(ScriptRunnerTest, CellsDrawAPathAndATapOnItTakesItAway) {
     ASSERT_FALSE(
-        Play("level Classic5 2\n"
+        Play("set-pref Classic5Done 1\n"
+             "level Classic5 2\n"
              "cells 0-4 0-3 0-2\n"
              "expect-pref Classic5MoveCount 1"));
     ASSERT_EQ(Game::Paths.size(), 1u);
@@ -127,7 +128,8 @@ TEST_F(ScriptRunnerTest, CellsDrawAPathAndATapOnItTakesItAway) {
 
 TEST_F(ScriptRunnerTest, InvokeRunsAHandlerAsItsButtonWould) {
     ASSERT_FALSE(
-        Play("level Classic5 2\n"
+        Play("set-pref Classic5Done 1\n"
+             "level Classic5 2\n"
              "cells 0-4 0-3 0-2\n"
              "invoke Game.OnRestart\n"
              "expect-no-pref Classic5Save\n"
@@ -227,7 +229,8 @@ TEST_F(ScriptProgramTest, ExitsZeroOneOrTwoAndNamesTheLine) {
 }
 
 TEST_F(ScriptProgramTest, TheStoreIsInMemoryUnlessADataFolderIsGiven) {
-    const std::string draw = "level Classic5 2\ncells 0-4 0-3 0-2\n";
+    // Level 2 is the next in order, so the drawn path is saved.
+    const std::string draw = "set-pref Classic5Done 1\nlevel Classic5 2\ncells 0-4 0-3 0-2\n";
     const std::string stored = "level Classic5 2\nexpect-pref Classic5MoveCount 1\n";
     ASSERT_EQ(Run(draw).exitCode, 0);
     EXPECT_EQ(Run(stored).exitCode, 1) << "nothing was kept";

@@ -65,5 +65,16 @@ TEST_F(SdlPhoneTest, TheHostReportsTheScreenSizeItIsGiven) {
     EXPECT_EQ(host.ScreenHeight(), 1);
 }
 
+TEST_F(SdlPhoneTest, QuittingQueuesTheEventThatClosingTheWindowSends) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    host.Quit();
+    SDL_Event event;
+    bool quit = false;
+    while (SDL_PollEvent(&event) != 0) {
+        quit = quit || event.type == SDL_QUIT;
+    }
+    EXPECT_TRUE(quit);
+}
+
 }  // namespace
 }  // namespace corvela::backends

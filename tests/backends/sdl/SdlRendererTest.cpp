@@ -241,5 +241,124 @@ TEST(SdlRendererMissing, ASpriteWithoutAFileIsSkippedAndSaidOnce) {
     EXPECT_TRUE(log.Contains("nowhere"));
 }
 
+// A renderer on a picture of 450 × 800 pixels, one pixel a unit, fed lists by hand.
+class SdlRendererLists : public ::testing::Test {
+  protected:
+    static ui::DrawItem Item(const std::string& sprite, engine::Vec2 center, engine::Vec2 size,
+                             engine::Color color = {1, 1, 1, 1}) {
+        ui::SpriteItem item;
+        item.sprite = sprite;
+        item.center = center;
+        item.size = size;
+        item.color = color;
+        const engine::Vec2 half = size * 0.5f;
+        item.corners = {center + engine::Vec2{-half.x, half.y}, center + half,
+                        center + engine::Vec2{half.x, -half.y}, center - half};
+        return {item, 0, nullptr};
+    }
+    static ui::DrawList ListOf(const std::string& sprite, engine::Vec2 center, engine::Vec2 size) {
+        return {450, 800, {Item(sprite, center, size)}};
+    }
+    std::vector<Rgb> Pixels() const {
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < 800; y += 3) {
+            for (int x = 0; x < 450; x += 3) {
+                pixels.push_back(picture_.PixelAt(x, y));
+            }
+        }
+        return pixels;
+    }
+
+    SdlLibraries libraries_{0};
+    RecordingLog log_;
+    SurfaceTarget picture_{450, 800};
+    SdlRenderer renderer_{picture_.Renderer(),
+                          {std::string(CORVELA_TEST_DATA_DIR) + "/sprites", CORVELA_FONT_FILE},
+                          log_};
+};
+
+TEST_F(SdlRendererLists, ASpriteOffScreenIsRasterisedOnlyWhenPreparedAhead) {
+    // Just below the bottom edge, as a pop-up waits to slide in.
+    const ui::DrawList below = ListOf("disc", {0, -460}, {100, 100});
+    renderer_.Draw(below);
+    EXPECT_EQ(renderer_.Sprites().RasterCount(), 0U);
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 799), kBlack));
+
+    EXPECT_TRUE(renderer_.PrepareAhead());
+    EXPECT_FALSE(renderer_.PrepareAhead());
+    const std::size_t prepared = renderer_.Sprites().RasterCount();
+    EXPECT_EQ(prepared, 1U);
+
+    // Slid in, it is drawn from the raster made ahead, already settled.
+    renderer_.Draw(ListOf("disc", {0, 0}, {100, 100}));
+    EXPECT_EQ(renderer_.Sprites().RasterCount(), prepared);
+    EXPECT_FALSE(renderer_.Unsettled());
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 400), kWhite));
+}
+
+TEST_F(SdlRendererLists, ASpriteReachingIntoTheScreenByAPixelIsDrawn) {
+    renderer_.Draw(ListOf("red", {0, -449}, {100, 100}));
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 799), kRed));
+    EXPECT_FALSE(renderer_.PrepareAhead());
+}
+
+TEST_F(SdlRendererLists, ANewSizeIsUnsettledUntilItsExactRasterIsMade) {
+    const ui::DrawList list = ListOf("disc", {0, 0}, {101, 101});
+    renderer_.Draw(list);
+    EXPECT_TRUE(renderer_.Unsettled());
+    int draws = 1;
+    while (renderer_.Unsettled() && draws < 20) {
+        renderer_.Draw(list);
+        ++draws;
+    }
+    EXPECT_FALSE(renderer_.Unsettled());
+    EXPECT_LT(draws, 10);
+}
+
+TEST_F(SdlRendererLists, ALargeImageOfOneColourIsStretchedFromASmallRaster) {
+    const auto sideOf = [this](const std::string& sprite) {
+        const SpriteTexture texture = renderer_.Sprites().Get(sprite, 900, 1600, {1, 1, 1, 1});
+        int width = 0;
+        SDL_QueryTexture(texture.texture, nullptr, nullptr, &width, nullptr);
+        return width;
+    };
+    EXPECT_LT(sideOf("red"), 100);
+    EXPECT_GE(sideOf("disc"), 900);  // not one colour: rasterised in full
+
+    renderer_.Draw(ListOf("red", {0, 0}, {900, 1600}));
+    for (const auto& [x, y] : {std::pair{0, 0}, {449, 0}, {0, 799}, {449, 799}, {225, 400}}) {
+        EXPECT_EQ(picture_.PixelAt(x, y), kRed) << x << "," << y;
+    }
+}
+TEST_F(SdlRendererLists, LargeTranslucentShapesAtTheBackGiveTheSamePixelsFromTheirTexture) {
+    const std::vector<ui::DrawItem> rings = {
+        Item("disc", {0, 60}, {1000, 1000}, {0.13f, 0.16f, 0.24f, 0.4f}),
+        Item("disc", {0, 60}, {720, 720}, {0.13f, 0.16f, 0.24f, 0.6f}),
+        Item("white", {0, 0}, {460, 460}, {0.17f, 0.21f, 0.32f, 0.8f}),
+    };
+    const ui::DrawItem mark = Item("red", {0, 100}, {50, 50});
+    // An invisible item in front keeps the same shapes from being made a backdrop.
+    ui::DrawList direct{450, 800, {Item("red", {0, 0}, {10, 10}, {1, 1, 1, 0})}};
+    ui::DrawList backed{450, 800, {}};
+    for (const ui::DrawItem& ring : rings) {
+        direct.items.push_back(ring);
+        backed.items.push_back(ring);
+    }
+    direct.items.push_back(mark);
+    backed.items.push_back(mark);
+    renderer_.SetClearColor({0.08f, 0.1f, 0.16f, 1});
+    renderer_.Draw(direct);
+    for (int i = 0; i < 30 && renderer_.Unsettled(); ++i) {  // every raster and tint final
+        renderer_.Draw(direct);
+    }
+    ASSERT_FALSE(renderer_.Unsettled());
+    const std::vector<Rgb> expected = Pixels();
+    for (int i = 0; i < 3; ++i) {
+        renderer_.Draw(backed);
+        EXPECT_EQ(Pixels(), expected) << "draw " << i;
+    }
+    EXPECT_TRUE(Near(picture_.PixelAt(225, 300), kRed));
+}
+
 }  // namespace
 }  // namespace corvela::backends

@@ -195,6 +195,52 @@ TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts)
     }
 }
 
+// A file that fails the quick check (here: pages lost from the free list) while every row
+// still reads: the rows go into the new store, the damaged file stays beside it.
+TEST(SqlitePreferencesFile, ADamagedStoreWhoseRowsAllReadIsSalvagedWhole) {
+    ScratchDirectory dir;
+    const auto file = dir / "preferences.db";
+    {
+        RecordingLog log;
+        SqlitePreferences prefs(file, log);
+        for (int i = 1; i <= 300; ++i) {
+            prefs.SetString(Key(i), std::string(200, 'v'));
+        }
+        prefs.SetInt("Classic5Done", 42);
+        for (int i = 1; i <= 300; i += 2) {
+            prefs.DeleteKey(Key(i));
+        }
+    }
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(32);  // the header's first free-list page and free-page count
+        const char zeros[8] = {};
+        out.write(zeros, sizeof zeros);
+    }
+    const std::string damaged = ReadBytes(file);
+
+    RecordingLog log;
+    {
+        SqlitePreferences prefs(file, log);
+        EXPECT_EQ(prefs.GetInt("Classic5Done"), 42);
+        EXPECT_EQ(prefs.GetString(Key(2)), std::string(200, 'v'));
+        EXPECT_FALSE(prefs.HasKey(Key(1)));
+        EXPECT_EQ(prefs.Entries().size(), 151u);
+        EXPECT_THAT(prefs.Notice(), HasSubstr("repaired"));
+    }
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("unusable (damaged"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("all 151 values"));
+    const auto aside = SetAside(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+
+    SqlitePreferences reopened(file, log);
+    EXPECT_EQ(reopened.GetInt("Classic5Done"), 42);
+    EXPECT_EQ(reopened.Notice(), "");
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 TEST(SqlitePreferencesFile, ASecondProcessGetsAClearErrorAndTheStoreStaysIntact) {
     ScratchDirectory dir;
     const auto file = dir / "preferences.db";
@@ -223,6 +269,82 @@ TEST(SqlitePreferencesFile, ASecondProcessGetsAClearErrorAndTheStoreStaysIntact)
     SqlitePreferences after(file, log);
     EXPECT_EQ(after.GetInt("Owner"), 1);
     EXPECT_THAT(log.Lines(), ::testing::IsEmpty());
+}
+
+// A full disk: the value the game shows is kept and written as soon as the file takes it,
+// however often the game sets it again in the meantime.
+TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
+    for (const CommitMode mode : {CommitMode::EachWrite, CommitMode::OnFlush}) {
+        SCOPED_TRACE(mode == CommitMode::EachWrite ? "each write" : "on flush");
+        ScratchDirectory dir;
+        const auto file = dir / "preferences.db";
+        const std::string big(100'000, 'x');
+        RecordingLog log;
+        {
+            SqlitePreferences prefs(file, log, {.commit = mode});
+            prefs.SetInt("Stored", 1);
+            prefs.Flush();
+            prefs.LimitPages(0);
+            prefs.SetString("Big", big);
+            prefs.Flush();
+            EXPECT_EQ(prefs.GetString("Big"), big);
+            EXPECT_GT(prefs.PendingWrites(), 0u);
+            prefs.SetString("Big", big);  // the same value again is not taken as stored
+            prefs.Flush();
+            EXPECT_GT(prefs.PendingWrites(), 0u);
+            EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("could not store")));
+            prefs.LimitPages(std::nullopt);
+            prefs.SetInt("Stored", 2);
+            prefs.Flush();
+            EXPECT_EQ(prefs.PendingWrites(), 0u);
+        }
+        SqlitePreferences reopened(file, log);
+        EXPECT_EQ(reopened.GetString("Big"), big);
+        EXPECT_EQ(reopened.GetInt("Stored"), 2);
+        EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("nothing was lost")));
+    }
+}
+
+// Two copies of the game started at the same moment on a store that does not exist yet, or
+// on one that does: exactly one runs.
+TEST(SqlitePreferencesFile, OfTwoCopiesStartedTogetherExactlyOneRuns) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        ScratchDirectory dir;
+        const auto file = dir / "preferences.db";
+        if (round % 2 == 1) {
+            MakeStoreWithManyKeys(file);
+        }
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        const auto copy = [&](const ChildProcess::Report& report) {
+            close(start[1]);
+            char go = 0;
+            if (read(start[0], &go, 1) < 0) {
+                report(3);
+            }
+            RecordingLog log;
+            try {
+                SqlitePreferences prefs(file, log);
+                report(1);
+                pause();
+            } catch (const PreferencesStoreInUse&) {
+                report(0);
+            } catch (const std::exception&) {
+                report(2);
+            }
+        };
+        ChildProcess first(copy);
+        ChildProcess second(copy);
+        close(start[0]);
+        close(start[1]);  // both go
+        int a = -1;
+        int b = -1;
+        ASSERT_TRUE(first.NextReport(a));
+        ASSERT_TRUE(second.NextReport(b));
+        EXPECT_EQ(a + b, 1) << "first " << a << ", second " << b;
+        EXPECT_THAT(SetAside(dir), ::testing::IsEmpty());
+    }
 }
 
 TEST(SqlitePreferencesFile, ValuesNeitherIntegerNorTextAreSkippedAndHugeIntegersClamped) {

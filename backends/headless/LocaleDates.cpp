@@ -1,0 +1,105 @@
+#include "headless/LocaleDates.h"
+
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+namespace corvela::backends {
+
+namespace {
+
+using Day = platform::Calendar::Day;
+using Moment = platform::Calendar::Moment;
+
+std::tm ToTm(Moment moment) {
+    const Day day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(moment - day);
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(date.year()) - 1900;
+    tm.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    tm.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    tm.tm_hour = static_cast<int>(time.hours().count());
+    tm.tm_min = static_cast<int>(time.minutes().count());
+    tm.tm_sec = static_cast<int>(time.seconds().count());
+    tm.tm_wday = static_cast<int>(std::chrono::weekday(day).c_encoding());
+    tm.tm_yday =
+        static_cast<int>((day - Day(std::chrono::year_month_day(date.year(), std::chrono::January,
+                                                                std::chrono::day(1))))
+                             .count());
+    return tm;
+}
+
+std::optional<Moment> FromTm(const std::tm& tm) {
+    const std::chrono::year_month_day date(std::chrono::year(tm.tm_year + 1900),
+                                           std::chrono::month(static_cast<unsigned>(tm.tm_mon + 1)),
+                                           std::chrono::day(static_cast<unsigned>(tm.tm_mday)));
+    const bool timeOk = tm.tm_hour >= 0 && tm.tm_hour < 24 && tm.tm_min >= 0 && tm.tm_min < 60 &&
+                        tm.tm_sec >= 0 && tm.tm_sec < 61;
+    if (!date.ok() || !timeOk) {
+        return std::nullopt;
+    }
+    return Day(date) + std::chrono::hours(tm.tm_hour) + std::chrono::minutes(tm.tm_min) +
+           std::chrono::seconds(tm.tm_sec);
+}
+
+}  // namespace
+
+LocaleDates::LocaleDates(std::locale locale, std::string shortDate, std::string dateTime)
+    : locale_(std::move(locale)),
+      shortDate_(std::move(shortDate)),
+      dateTime_(std::move(dateTime)) {}
+
+std::string LocaleDates::Format(Day day) const {
+    const std::tm tm = ToTm(day);
+    std::ostringstream out;
+    out.imbue(locale_);
+    out << std::put_time(&tm, shortDate_.c_str());
+    return std::move(out).str();
+}
+
+std::string LocaleDates::Format(Moment moment) const {
+    const std::tm tm = ToTm(moment);
+    std::ostringstream out;
+    out.imbue(locale_);
+    out << std::put_time(&tm, dateTime_.c_str());
+    return std::move(out).str();
+}
+
+namespace {
+
+std::optional<Moment> Read(const std::locale& locale, const std::string& pattern,
+                           std::string_view text) {
+    std::tm tm{};
+    std::istringstream in{std::string(text)};
+    in.imbue(locale);
+    in >> std::get_time(&tm, pattern.c_str());
+    if (in.fail()) {
+        return std::nullopt;
+    }
+    in.peek();
+    if (!in.eof()) {
+        return std::nullopt;  // more than the form
+    }
+    return FromTm(tm);
+}
+
+}  // namespace
+
+// get_time takes a text that ends early for a whole one; only a text that this form writes
+// back unchanged counts as read.
+std::optional<Day> LocaleDates::ParseDay(std::string_view text) const {
+    const std::optional<Moment> moment = Read(locale_, shortDate_, text);
+    if (!moment) {
+        return std::nullopt;
+    }
+    const Day day = std::chrono::floor<std::chrono::days>(*moment);
+    return Format(day) == text ? std::optional<Day>(day) : std::nullopt;
+}
+
+std::optional<Moment> LocaleDates::ParseMoment(std::string_view text) const {
+    const std::optional<Moment> moment = Read(locale_, dateTime_, text);
+    return moment && Format(*moment) == text ? moment : std::nullopt;
+}
+
+}  // namespace corvela::backends

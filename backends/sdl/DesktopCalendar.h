@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "headless/LocaleCalendar.h"
+
+namespace corvela::backends {
+
+// The computer's clock and the date forms of the user's locale (the environment's, or the one
+// named): "%x" for the short date, "%x %X" for date and time. A locale the system does not
+// have (a fresh Debian has none generated) gives the ISO forms 2025-03-07 and
+// 2025-03-07 14:05:09 instead.
+class DesktopCalendar final : public LocaleCalendar {
+  public:
+    explicit DesktopCalendar(const std::string& localeName = "");
+
+    Moment Now() const override;
+};
+
+}  // namespace corvela::backends

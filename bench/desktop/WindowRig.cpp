@@ -1,0 +1,77 @@
+#include "WindowRig.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+#include "GameLook.h"
+#include "headless/FolderResources.h"
+#include "sdl/FrameLoop.h"
+
+namespace corvela::bench {
+
+namespace {
+
+Uint32 WindowedSubsystems() {
+    if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        throw std::runtime_error("no display to open a window on");
+    }
+    return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+}
+
+backends::WindowOptions WindowOf(int width, int height, bool softwareRenderer) {
+    backends::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.softwareRenderer = softwareRenderer;
+    return options;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
+WindowRig::WindowRig(int width, int height, bool softwareRenderer, const std::string& scene)
+    : settings_(LoadGameSettings(backends::FolderResources(DesktopBenchFiles().assets), log_)),
+      libraries_(WindowedSubsystems()),
+      window_(WindowOf(width, height, softwareRenderer)),
+      host_(log_, "en", window_.PixelSize().x, window_.PixelSize().y),
+      renderer_(window_.Renderer(),
+                {DesktopBenchFiles().assets / "sprites", DesktopBenchFiles().font}, log_),
+      phone_(log_, host_, std::nullopt, settings_.storePageUrl),
+      game_({DesktopBenchFiles().assets, host_, renderer_, log_, preferences_, gamesStore_, audio_,
+             nullptr, phone_, calendar_, settings_, desktop::BackgroundMode::WorkerThread}) {
+    renderer_.SetClearColor(desktop::kBackground);
+    game_.Start(scene);
+}
+
+void WindowRig::Frame() {
+    game_.Engine().Tick(1.0 / 60);
+    SDL_RenderPresent(&window_.Renderer());
+}
+
+double WindowRig::LoopCpuShare(double warmUp, double seconds) {
+    double cpu = 0;
+    std::thread clock([&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(warmUp));
+        const double before = CpuSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        cpu = CpuSeconds() - before;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    backends::FrameLoop(window_, host_, game_.Engine()).Run();
+    clock.join();
+    return cpu / seconds;
+}
+
+}  // namespace corvela::bench
