@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core sox locales
   clang libclang-rt-14-dev
   clang-format appstream desktop-file-utils dpkg-dev file
+  # the browser build and its checks
+  emscripten nodejs npm chromium python3-fonttools python3-brotli
 )
 # Dates and the language choice are tested in these.
 locales=(ru_RU.UTF-8 uk_UA.UTF-8 de_DE.UTF-8)

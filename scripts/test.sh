@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine and runs the whole test suite:
 # a Release build, then AddressSanitizer+UBSan and ThreadSanitizer builds, then the
-# fuzz targets built with clang, each run for a few seconds.
+# fuzz targets built with clang, each run for a few seconds, then the browser build with its
+# checks.
 # With --ci the g++ builds fail on any compiler warning (the ci-* presets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,3 +22,6 @@ for preset in "${prefix}release" "${prefix}asan" "${prefix}tsan" fuzz; do
   cmake --build --preset "${preset}" -j "${jobs}"
   ctest --preset "${preset}" -j "${jobs}"
 done
+
+echo "=== web ==="
+./scripts/test-web.sh "build/${prefix}release/apps/desktop/corvela"

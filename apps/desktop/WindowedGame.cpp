@@ -39,15 +39,22 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
       renderer_(window_.Renderer(), {files.assets / "sprites", files.font}, log_),
       audio_(files.assets, log_),
       phone_(log_, host_, backends::ReadPreferredLocale().country, settings_.storePageUrl),
-      game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_,
-             options.offline ? nullptr : &http_.emplace(), phone_, calendar_, settings_,
-             BackgroundMode::WorkerThread}) {
+      game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_, nullptr,
+             phone_, calendar_, settings_, BackgroundMode::WorkerThread}) {
+    if (!options.offline) {
+        http_.emplace([this](std::function<void()> call) { game_.Engine().Post(std::move(call)); });
+        game_.ConnectNetwork(&*http_);
+    }
     renderer_.SetClearColor(kBackground);
     const SDL_Point pixels = window_.PixelSize();
     log_.Write("drawing " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
                " pixels with the " + window_.RendererName() + " renderer");
     StoreStartingHints(options, *preferences_);
     game_.Start(options.scene);
+}
+
+WindowedGame::~WindowedGame() {
+    game_.ConnectNetwork(nullptr);
 }
 
 void WindowedGame::Run() {

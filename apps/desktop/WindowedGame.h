@@ -26,6 +26,10 @@ class WindowedGame {
     // when a store, SDL or the window cannot be had.
     WindowedGame(const DesktopOptions& options, const DesktopFiles& files);
 
+    ~WindowedGame();
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
     // Runs until the window is closed, then leaves everything saved.
     void Run();
 
@@ -40,10 +44,11 @@ class WindowedGame {
     backends::SdlHost host_;
     backends::SdlRenderer renderer_;
     backends::SdlAudio audio_;
-    std::optional<backends::CurlHttpClient> http_;
     backends::SdlPhone phone_;
     backends::DesktopCalendar calendar_;
     GameAssembly game_;
+    // After the game: it posts its answers to the game's engine, so it goes first.
+    std::optional<backends::CurlHttpClient> http_;
 };
 
 }  // namespace corvela::desktop

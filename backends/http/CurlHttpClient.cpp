@@ -7,6 +7,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace corvela::backends {
 namespace {
@@ -72,6 +75,12 @@ bool IsWebAddress(std::string_view url) {
     return startsWith("http://") || startsWith("https://");
 }
 
+// Called by curl during a transfer, quiet or not; a non-zero answer ends it.
+int StopWhenCancelled(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(context);
+    return cancel != nullptr && cancel->load() ? 1 : 0;
+}
+
 void InitialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -79,11 +88,50 @@ void InitialiseCurlOnce() {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(HttpClientOptions options) : options_(options) {
+// What a client and its workers share; the last of them to go frees it.
+struct CurlHttpClient::Shared {
+    std::mutex mutex;
+    MainThreadPost post;  // cleared when the client goes
+    std::atomic<bool> cancelled{false};
+};
+
+CurlHttpClient::CurlHttpClient(MainThreadPost post, HttpClientOptions options)
+    : shared_(std::make_shared<Shared>()), options_(options) {
     InitialiseCurlOnce();
+    shared_->post = std::move(post);
 }
 
-HttpResponse CurlHttpClient::Get(std::string_view url) {
+CurlHttpClient::~CurlHttpClient() {
+    shared_->cancelled = true;
+    std::lock_guard lock(shared_->mutex);
+    shared_->post = nullptr;
+}
+
+void CurlHttpClient::Get(std::string_view url, Completion done) {
+    const auto deliver = [](Shared& shared, Completion answer, HttpResponse response) {
+        std::lock_guard lock(shared.mutex);
+        if (shared.post) {
+            shared.post([answer = std::move(answer), response = std::move(response)]() mutable {
+                answer(std::move(response));
+            });
+        }
+    };
+    auto job = [shared = shared_, options = options_, address = std::string(url), done,
+                deliver]() mutable {
+        deliver(*shared, std::move(done), Fetch(address, options, &shared->cancelled));
+    };
+    try {
+        std::thread(std::move(job)).detach();
+    } catch (const std::system_error& error) {
+        deliver(
+            *shared_, std::move(done),
+            Failure(HttpError::Other, std::string("no thread for the request: ") + error.what()));
+    }
+}
+
+HttpResponse CurlHttpClient::Fetch(std::string_view url, const HttpClientOptions& options,
+                                   const std::atomic<bool>* cancel) {
+    InitialiseCurlOnce();
     // Checked here so that a refused scheme later can only be a redirect's.
     if (!IsWebAddress(url)) {
         return Failure(HttpError::InvalidUrl, "not an http:// or https:// address");
@@ -94,7 +142,7 @@ HttpResponse CurlHttpClient::Get(std::string_view url) {
     }
     const std::string address(url);
     HttpResponse response;
-    BodySink sink{&response.body, options_.bodyLimit};
+    BodySink sink{&response.body, options.bodyLimit};
     char errorText[CURL_ERROR_SIZE] = "";
 
     CURL* e = easy.get();
@@ -104,14 +152,17 @@ HttpResponse CurlHttpClient::Get(std::string_view url) {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(options_.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeout.count()));
+                     static_cast<long>(options.connectTimeout.count()));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
     // Signals are no way to time out a call on a worker thread.
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Corvela");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, KeepBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, StopWhenCancelled);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, cancel);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode code = curl_easy_perform(e);
     if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && sink.cut)) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 
 #include "platform/HttpClient.h"
 
@@ -16,15 +18,29 @@ struct HttpClientOptions {
 };
 
 // GET over libcurl, plain HTTP and HTTPS only. Redirects are followed a few
-// times, only to http:// or https://. Each call has its own connection, so
-// calls from several threads at once are safe.
+// times, only to http:// or https://.
+//
+// Each Get runs on a worker thread of its own, which the client never waits for: destroying
+// the client (quitting the game) takes no time even while a silent server keeps a transfer
+// open. The worker owns what it uses, stops its transfer at curl's next progress call, and
+// posts nothing once the client is gone.
 class CurlHttpClient final : public platform::HttpClient {
   public:
-    explicit CurlHttpClient(HttpClientOptions options = {});
+    explicit CurlHttpClient(MainThreadPost post, HttpClientOptions options = {});
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    platform::HttpResponse Get(std::string_view url) override;
+    void Get(std::string_view url, Completion done) override;
+
+    // The same GET on the calling thread, blocking until the response, the time-out or
+    // `*cancel` turning true (then a failure of kind Other).
+    static platform::HttpResponse Fetch(std::string_view url, const HttpClientOptions& options,
+                                        const std::atomic<bool>* cancel = nullptr);
 
   private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
     HttpClientOptions options_;
 };
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "layout/PixelFrame.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/DrawList.h"
-#include "sdl/PixelFrame.h"
 #include "sdl/SdlHandles.h"
 
 namespace corvela::backends {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "services/GameSettings.h"
+
 namespace corvela::backends {
 
 SdlPhone::SdlPhone(platform::Log& log, engine::HostInfo& host, std::optional<std::string> country,
@@ -18,12 +20,7 @@ bool SdlPhone::Share(const platform::ShareMessage& message) {
 }
 
 std::string SdlPhone::StorePageAddress(std::string_view packageId) const {
-    static constexpr std::string_view kPlaceholder = "{id}";
-    std::string address = storePage_;
-    if (const std::size_t at = address.find(kPlaceholder); at != std::string::npos) {
-        address.replace(at, kPlaceholder.size(), packageId);
-    }
-    return address;
+    return corvela::StorePageAddress(storePage_, packageId);
 }
 
 bool SdlPhone::OpenStorePage(std::string_view packageId) {

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "layout/TextLayout.h"
 #include "sdl/Backdrop.h"
 #include "sdl/DrawColor.h"
-#include "sdl/TextLayout.h"
 
 namespace corvela::backends {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "layout/PixelFrame.h"
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Renderer.h"
 #include "sdl/Backdrop.h"
-#include "sdl/PixelFrame.h"
 #include "sdl/SpriteTextures.h"
 #include "sdl/TextTextures.h"
 

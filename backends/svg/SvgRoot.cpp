@@ -1,8 +1,8 @@
 #include "svg/SvgRoot.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace corvela::backends {
@@ -86,13 +86,21 @@ std::optional<SvgRoot> ReadSvgRoot(std::string_view svg) {
 }
 
 std::optional<float> SvgLength(std::string_view value) {
-    float number = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    const std::string_view unit(end, static_cast<std::size_t>(value.data() + value.size() - end));
-    if (error != std::errc() || !(number > 0) || (!unit.empty() && unit != "px")) {
+    // strtof rather than from_chars, which the browser build's library lacks for floats; only
+    // a plain decimal number is handed to it, so it cannot read spaces, hex or "inf".
+    const std::size_t digits = value.find_first_not_of("0123456789.eE+-");
+    const std::string number(value.substr(0, digits));
+    const std::string_view unit = digits == std::string_view::npos ? "" : value.substr(digits);
+    if (number.empty() || (number[0] != '.' && (number[0] < '0' || number[0] > '9'))) {
         return std::nullopt;
     }
-    return number;
+    char* end = nullptr;
+    const float length = std::strtof(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !(length > 0) || !std::isfinite(length) ||
+        (!unit.empty() && unit != "px")) {
+        return std::nullopt;
+    }
+    return length;
 }
 
 std::optional<std::array<float, 4>> SvgViewBox(std::string_view value) {

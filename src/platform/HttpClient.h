@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,14 +28,18 @@ struct HttpResponse {
 
 // Plain GET requests, for the one online check.
 //
-// Get blocks until the response or the client's time-out. The game calls it on
-// a worker thread and posts the result to the main thread. Calls from several
-// threads at once are allowed.
+// Get never blocks and never completes inside the call: `done` runs once, later, on the main
+// thread (through the engine's Post), with the response or the failure. A client destroyed
+// first abandons its transfers; their `done` never runs. Used from the main thread only.
 class HttpClient {
   public:
+    using Completion = std::function<void(HttpResponse)>;
+    // How a client hands a completion to the main thread: the engine's Post.
+    using MainThreadPost = std::function<void(std::function<void()>)>;
+
     virtual ~HttpClient() = default;
 
-    virtual HttpResponse Get(std::string_view url) = 0;
+    virtual void Get(std::string_view url, Completion done) = 0;
 };
 
 }  // namespace corvela::platform

@@ -95,20 +95,15 @@ void GameCenterAI::Start() {
             return;
         }
         http_ = platform::InstalledServices().http;
-        if (http_ == nullptr) {  // a program that runs offline decides at once
-            ApplyOnlineCheck(GetHtmlFromUri(checkPageUrl_), checkMarker_);
-            SignIn();
-            return;
-        }
-        check_.Start([this, url = checkPageUrl_] { return GetHtmlFromUri(url); });
+        GetHtmlFromUri(checkPageUrl_,
+                       [this, alive = std::weak_ptr<bool>(alive_)](std::string text) {
+                           if (alive.expired()) {
+                               return;
+                           }
+                           ApplyOnlineCheck(text, checkMarker_);
+                           Guarded("game services sign-in", [this] { SignIn(); });
+                       });
     });
-}
-
-void GameCenterAI::Update(float) {
-    if (std::optional<std::string> text = check_.TakeResult()) {
-        ApplyOnlineCheck(*text, checkMarker_);
-        Guarded("game services sign-in", [this] { SignIn(); });
-    }
 }
 
 void GameCenterAI::SignIn() {
@@ -191,14 +186,18 @@ void GameCenterAI::onShowAchivments() {
     });
 }
 
-std::string GameCenterAI::GetHtmlFromUri(std::string_view resource) {
-    if (http_ == nullptr) {
-        return {};
+void GameCenterAI::GetHtmlFromUri(std::string_view resource,
+                                  std::function<void(std::string)> done) {
+    if (http_ == nullptr) {  // a program that runs offline decides at once
+        done({});
+        return;
     }
     try {
-        return CheckPageText(http_->Get(resource));
-    } catch (const std::exception&) {
-        return {};
+        http_->Get(resource,
+                   [done](platform::HttpResponse response) { done(CheckPageText(response)); });
+    } catch (const std::exception& error) {
+        WriteLog(std::string("online check: ") + error.what());
+        done({});
     }
 }
 

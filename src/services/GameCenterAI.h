@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "services/BackgroundTask.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -21,8 +22,8 @@ namespace corvela {
 // one reached offline or signed out is reported at a later sign-in, and becomes 2 when the
 // service confirms it.
 //
-// The check page's GET runs on a worker thread; its result is applied on the main thread,
-// and only then does the sign-in start, so check, sign-in and late reports keep their order
+// The check page's GET is answered in a later frame; its result is applied on the main
+// thread, and only then does the sign-in start, so check, sign-in and late reports keep their order
 // without freezing the game.
 class GameCenterAI : public engine::Component {
   public:
@@ -39,9 +40,6 @@ class GameCenterAI : public engine::Component {
 
     void Awake() override;
     void Start() override;
-    void Update(float delta) override;
-    // Only while the online check runs.
-    bool WantsFrames() const override { return check_.Pending(); }
 
     // Due when the counter stored under `valueName` is at least `value`.
     static void CheckAchievement(std::string_view achName, std::string_view valueName, int value,
@@ -54,8 +52,9 @@ class GameCenterAI : public engine::Component {
     static void onSubmitScore(int result);
     static void onShowLeaderBoard();
     static void onShowAchivments();
-    // The first characters of a web page, or empty on any failure. Blocks.
-    std::string GetHtmlFromUri(std::string_view resource);
+    // Asks for a web page; `done` gets its first characters in a later frame, or empty on
+    // any failure (at once when the game runs offline).
+    void GetHtmlFromUri(std::string_view resource, std::function<void(std::string)> done);
 
     // The identifier the settings give for an achievement key; empty when they give none.
     static std::string AchievementId(std::string_view key);
@@ -69,7 +68,8 @@ class GameCenterAI : public engine::Component {
     std::string checkPageUrl_;
     std::string checkMarker_;
     platform::HttpClient* http_ = nullptr;
-    BackgroundTask check_;  // last: joined before the members its job reads go
+    // The check's answer comes in a later frame: it is heard only while this controller lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace corvela

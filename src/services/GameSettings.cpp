@@ -273,4 +273,13 @@ void ResetGameSettings() {
     Installed().reset();
 }
 
+std::string StorePageAddress(std::string_view storePage, std::string_view packageId) {
+    static constexpr std::string_view kPlaceholder = "{id}";
+    std::string address(storePage);
+    if (const std::size_t at = address.find(kPlaceholder); at != std::string::npos) {
+        address.replace(at, kPlaceholder.size(), packageId);
+    }
+    return address;
+}
+
 }  // namespace corvela

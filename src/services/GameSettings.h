@@ -62,6 +62,10 @@ struct SettingsReading {
 
 inline constexpr std::string_view kSettingsPath = "settings.json";
 
+// The store page's address for a package: `storePage` (the settings' storePageUrl) with
+// "{id}" replaced by the package identifier.
+std::string StorePageAddress(std::string_view storePage, std::string_view packageId);
+
 // Reads the settings file's text. Broken JSON gives the defaults (empty texts, no
 // achievements); a wrong or missing field gives that field's default.
 SettingsReading ReadGameSettings(std::string_view json);

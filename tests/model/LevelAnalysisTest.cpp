@@ -12,6 +12,7 @@
 #include "RandomLevels.h"
 #include "ReferenceAnalysis.h"
 #include "model/LevelAnalysis.h"
+#include "platform/ThreadSupport.h"
 
 namespace corvela {
 namespace {
@@ -148,14 +149,23 @@ TEST_P(LevelAnalysisTest, RecordingStopsAtItsMemoryBound) {
     EXPECT_EQ(small.Log().back(), "1000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Runners, LevelAnalysisTest,
-                         ::testing::Values(Runner::WorkerThread, Runner::FrameSlices,
-                                           Runner::TinySlices),
+// Every runner this build has: the browser's has no worker thread.
+std::vector<Runner> RunnersOfThisBuild() {
+    if (platform::kHasThreads) {
+        return {Runner::WorkerThread, Runner::FrameSlices, Runner::TinySlices};
+    }
+    return {Runner::FrameSlices, Runner::TinySlices};
+}
+
+INSTANTIATE_TEST_SUITE_P(Runners, LevelAnalysisTest, ::testing::ValuesIn(RunnersOfThisBuild()),
                          testing::RunnerName);
 
 // Leaving a level drops every reference the game held while the search still runs; the
 // next level's search has a list of its own. Sanitizers watch the abandoned thread.
 TEST(LevelAnalysisOnAWorker, AbandonedAnalysisLeavesTheNextLevelAlone) {
+    if (!platform::kHasThreads) {
+        GTEST_SKIP() << "this build has no threads";
+    }
     std::weak_ptr<SolutionList> oldList;
     std::weak_ptr<LevelAnalysis> oldAnalysis;
     {
@@ -184,6 +194,9 @@ TEST(LevelAnalysisOnAWorker, AbandonedAnalysisLeavesTheNextLevelAlone) {
 }
 
 TEST(LevelAnalysisOnAWorker, MainThreadMayReorderWhileTheSearchAppends) {
+    if (!platform::kHasThreads) {
+        GTEST_SKIP() << "this build has no threads";
+    }
     AnalysisRun run(Runner::WorkerThread, kCheckerboard, Difficulty::Classic8,
                     {.maxSolutionBytes = std::size_t{16} << 20});
     for (int round = 0; round < 50; ++round) {

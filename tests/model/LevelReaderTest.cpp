@@ -194,7 +194,9 @@ TEST(LevelReaderTest, FilesOnDisk) {
         std::ofstream out(huge, std::ios::binary);
         out << kClassic5;
     }
-    std::filesystem::resize_file(huge, std::uintmax_t{20} << 30);
+    // 20 GiB; 1 GiB in the 32-bit browser build, whose file system cannot size a file past
+    // 4 GiB.
+    std::filesystem::resize_file(huge, std::uintmax_t{sizeof(void*) < 8 ? 1u : 20u} << 30);
     const LevelReadResult tooLong = LoadLevelFile(huge, Difficulty::Classic5);
     const auto* longError = std::get_if<LevelError>(&tooLong);
     ASSERT_NE(longError, nullptr);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "EngineTestSupport.h"
+#include "platform/ThreadSupport.h"
 
 namespace corvela::testing {
 namespace {
@@ -48,6 +49,9 @@ TEST_F(PostTest, CallPostedBetweenFramesRunsOnceInTheNextFrame) {
 }
 
 TEST_F(PostTest, CallPostedFromAnotherThreadRunsOnTheThreadThatTicks) {
+    if (!platform::kHasThreads) {
+        GTEST_SKIP() << "this build has no threads";
+    }
     std::thread::id ranOn;
     std::thread worker([&] { Engine().Post([&] { ranOn = std::this_thread::get_id(); }); });
     worker.join();

@@ -19,6 +19,7 @@
 #include "model/Point.h"
 #include "platform/FrameSlicedWork.h"
 #include "platform/PlatformServices.h"
+#include "platform/ThreadSupport.h"
 #include "platform/WorkerThreadWork.h"
 #include "platform/engine/Color.h"
 #include "platform/ui/Label.h"
@@ -86,8 +87,16 @@ class PlayScreenTest : public ::testing::Test {
                                    .gameServices = games.get(),
                                    .advertising = &ads,
                                    .phone = &backend.Phone(),
-                                   .background = &worker,
+                                   .background = DefaultWork(),
                                    .calendar = &backend.Calendar()});
+    }
+
+    // A build without threads (the browser's) runs the analysis in slices of the frames.
+    platform::BackgroundWork* DefaultWork() {
+        if constexpr (platform::kHasThreads) {
+            return &worker;
+        }
+        return &slices;
     }
 
     ~PlayScreenTest() override {

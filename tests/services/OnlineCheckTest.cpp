@@ -39,12 +39,13 @@ platform::HttpResponse Failure(platform::HttpError error) {
 class LoopbackOnly final : public platform::HttpClient {
   public:
     explicit LoopbackOnly(platform::HttpClient& inner) : inner_(inner) {}
-    platform::HttpResponse Get(std::string_view url) override {
+    void Get(std::string_view url, Completion done) override {
         if (!url.starts_with("http://127.0.0.1:")) {
             ADD_FAILURE() << "a test asked for " << url;
-            return Failure(platform::HttpError::HostNotFound);
+            done(Failure(platform::HttpError::HostNotFound));
+            return;
         }
-        return inner_.Get(url);
+        inner_.Get(url, std::move(done));
     }
 
   private:
@@ -98,7 +99,10 @@ TEST(ApplyOnlineCheckTest, EmptyIsOfflineTheMarkerIsOnlineAnythingElseChangesNot
 // The controller's start against a web server on this machine, with a real HTTP client.
 class OnlineCheckTest : public ServicesTest {
   protected:
-    OnlineCheckTest() : curl({.connectTimeout = 500ms, .totalTimeout = 800ms}), guard(curl) {
+    OnlineCheckTest()
+        : curl([this](std::function<void()> call) { Engine().Post(std::move(call)); },
+               {.connectTimeout = 500ms, .totalTimeout = 800ms}),
+          guard(curl) {
         http = &guard;
         Install();
     }

@@ -80,6 +80,8 @@ class ServicesTest : public ::testing::Test {
             backend.Sprites().SetSize(sprite, {80, 80});
         }
         RegisterServiceComponents(backend.Engine().Registry());
+        fakeHttp.PostThrough(
+            [this](std::function<void()> call) { Engine().Post(std::move(call)); });
         games = std::make_unique<backends::LocalGameServices>(backend.Engine(), gamesStore,
                                                               TestCatalog());
         services = games.get();

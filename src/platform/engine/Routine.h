@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+
+#include "platform/engine/CoroutineSupport.h"
 
 namespace corvela::engine {
 

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,28 +60,37 @@ TEST(SilentAudio, RecordsEachClipWithTheSettingsItStartedUnder) {
     EXPECT_EQ(audio.Effects().Current(), "sounds/win");
 }
 
-TEST(FakeHttpClient, AnswersFromItsScriptAndIsOfflineElsewhere) {
+TEST(FakeHttpClient, AnswersFromItsScriptThroughThePostAndIsOfflineElsewhere) {
     FakeHttpClient http;
     http.Answer("http://check/", 200, "<html>WebPage");
     http.Answer("http://missing/", 404, "");
     http.Fail("http://slow/", platform::HttpError::TimedOut);
 
-    const auto ok = http.Get("http://check/");
-    EXPECT_TRUE(ok.Arrived());
-    EXPECT_EQ(ok.status, 200);
-    EXPECT_EQ(ok.body, "<html>WebPage");
+    std::map<std::string, platform::HttpResponse> answers;
+    const auto ask = [&](const std::string& url) {
+        http.Get(url, [&answers, url](platform::HttpResponse r) { answers[url] = std::move(r); });
+    };
+    for (const char* url :
+         {"http://check/", "http://missing/", "http://slow/", "http://elsewhere/"}) {
+        ask(url);
+    }
+    EXPECT_TRUE(answers.empty()) << "kept until there is a post";
+    std::vector<std::function<void()>> posted;
+    http.PostThrough([&posted](std::function<void()> call) { posted.push_back(std::move(call)); });
+    EXPECT_TRUE(answers.empty()) << "posted, not run inside the call";
+    for (auto& call : posted) {
+        call();
+    }
 
-    const auto missing = http.Get("http://missing/");
-    EXPECT_TRUE(missing.Arrived());
-    EXPECT_EQ(missing.status, 404);
-
-    const auto slow = http.Get("http://slow/");
-    EXPECT_EQ(slow.error, platform::HttpError::TimedOut);
-    EXPECT_EQ(slow.status, 0);
-
-    const auto unknown = http.Get("http://elsewhere/");
-    EXPECT_FALSE(unknown.Arrived());
-    EXPECT_EQ(unknown.status, 0);
+    EXPECT_TRUE(answers.at("http://check/").Arrived());
+    EXPECT_EQ(answers.at("http://check/").status, 200);
+    EXPECT_EQ(answers.at("http://check/").body, "<html>WebPage");
+    EXPECT_TRUE(answers.at("http://missing/").Arrived());
+    EXPECT_EQ(answers.at("http://missing/").status, 404);
+    EXPECT_EQ(answers.at("http://slow/").error, platform::HttpError::TimedOut);
+    EXPECT_EQ(answers.at("http://slow/").status, 0);
+    EXPECT_FALSE(answers.at("http://elsewhere/").Arrived());
+    EXPECT_EQ(answers.at("http://elsewhere/").status, 0);
 
     EXPECT_THAT(http.Requests(), ElementsAre("http://check/", "http://missing/", "http://slow/",
                                              "http://elsewhere/"));

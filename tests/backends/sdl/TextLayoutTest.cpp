@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdl/TextLayout.h"
+#include "layout/TextLayout.h"
 
 namespace corvela::backends {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/WorkerThreadWork.h"
 #include "play/Game.h"
 
-namespace corvela::desktop {
+namespace corvela {
 
 namespace {
 
@@ -80,12 +80,21 @@ GameAssembly::GameAssembly(const GameParts& parts)
     ads_.emplace(engine_, StandInOptions(parts.settings.rewardedVideoStandIn));
     InstallGameSettings(parts.settings);
     background_ = MakeBackgroundWork(parts.background, engine_);
-    platform::PlatformServices services = RolesOf(parts);
+    InstallRoles();
+    RegisterGameComponents(engine_.Registry());
+}
+
+void GameAssembly::InstallRoles() {
+    platform::PlatformServices services = RolesOf(parts_);
     services.gameServices = &*games_;
     services.advertising = &*ads_;
     services.background = background_.get();
     platform::InstallServices(services);
-    RegisterGameComponents(engine_.Registry());
+}
+
+void GameAssembly::ConnectNetwork(platform::HttpClient* http) {
+    parts_.http = http;
+    InstallRoles();
 }
 
 GameAssembly::~GameAssembly() {
@@ -111,4 +120,4 @@ void GameAssembly::Shutdown() {
     parts_.gamesStore.Flush();
 }
 
-}  // namespace corvela::desktop
+}  // namespace corvela

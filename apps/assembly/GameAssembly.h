@@ -13,7 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "services/GameSettings.h"
 
-namespace corvela::desktop {
+namespace corvela {
 
 enum class BackgroundMode { WorkerThread, FrameSlices };
 
@@ -27,7 +27,7 @@ struct GameParts {
     platform::Preferences& preferences;
     platform::Preferences& gamesStore;  // the local game services' own, apart from the game's
     platform::Audio& audio;
-    platform::HttpClient* http;  // none: the game runs offline
+    platform::HttpClient* http;  // none: the game runs offline (see ConnectNetwork)
     platform::PhonePlatform& phone;
     platform::Calendar& calendar;
     const GameSettings& settings;
@@ -49,6 +49,10 @@ class GameAssembly {
 
     engine::Engine& Engine() { return engine_; }
 
+    // The HTTP client, made once the engine can take its answers (none: offline); before the
+    // first scene. The client must go before the assembly.
+    void ConnectNetwork(platform::HttpClient* http);
+
     // Loads the first scene; throws std::runtime_error saying why when it would not load.
     void Start(const std::string& scene);
     // Before the game goes away: the scene hears it as going to the background (time to save)
@@ -56,6 +60,8 @@ class GameAssembly {
     void Shutdown();
 
   private:
+    void InstallRoles();
+
     // Uninstalls the roles when the assembly is gone: first member, so it goes last.
     struct Installation {
         explicit Installation(const platform::PlatformServices& services) {
@@ -77,4 +83,4 @@ class GameAssembly {
     std::unique_ptr<platform::BackgroundWork> background_;
 };
 
-}  // namespace corvela::desktop
+}  // namespace corvela

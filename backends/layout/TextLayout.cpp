@@ -1,4 +1,4 @@
-#include "sdl/TextLayout.h"
+#include "layout/TextLayout.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,0 +1,94 @@
+#include "WebGame.h"
+
+#include <algorithm>
+
+#include "GameLook.h"
+#include "headless/FolderResources.h"
+#include "web/JsBridge.h"
+
+namespace corvela::web {
+
+namespace {
+
+// Where the page's package puts the assets in the in-memory file system.
+constexpr const char* kAssets = "/assets";
+constexpr double kFixedFrame = 1.0 / 60;
+// A frame longer than this (a tab in the background, a stall) counts as this long, so that
+// timed steps do not all fire at once afterwards.
+constexpr double kLongestFrame = 0.1;
+
+}  // namespace
+
+WebGame::WebGame(const WebOptions& options, bool throwawayProgress)
+    : options_(options),
+      playerStore_(throwawayProgress ? std::nullopt
+                                     : std::optional<backends::IndexedDbPreferences>(
+                                           std::in_place, "preferences", log_)),
+      gamesStore_("localgames", log_),
+      settings_(LoadGameSettings(backends::FolderResources(kAssets), log_)),
+      phone_(log_, host_, settings_.storePageUrl),
+      game_({kAssets, host_, renderer_, log_,
+             playerStore_ ? static_cast<platform::Preferences&>(*playerStore_) : throwawayStore_,
+             gamesStore_, audio_, nullptr, phone_, calendar_, settings_,
+             BackgroundMode::FrameSlices}) {
+    if (!options.offline) {
+        http_.emplace([this](std::function<void()> call) { game_.Engine().Post(std::move(call)); },
+                      log_);
+        game_.ConnectNetwork(&*http_);
+    }
+    renderer_.SetClearColor(kBackground);
+    log_.Write("drawing " + std::to_string(host_.ScreenWidth()) + "x" +
+               std::to_string(host_.ScreenHeight()) + " pixels on a Canvas 2D");
+    game_.Start(options.scene);
+    lastFrame_ = corvela_host_now();
+}
+
+WebGame::~WebGame() {
+    game_.ConnectNetwork(nullptr);
+}
+
+void WebGame::Frame() {
+    Advance();
+    // Writes that failed in an earlier frame are tried again.
+    FlushStores();
+}
+
+void WebGame::Advance() {
+    const double now = corvela_host_now();
+    const double seconds = std::clamp(now - lastFrame_, 0.0, kLongestFrame);
+    lastFrame_ = now;
+    inBackground_ = events_.Deliver(game_.Engine());
+    if (inBackground_) {
+        return;
+    }
+    if (options_.frames > 0) {
+        if (framesRun_ >= options_.frames) {
+            return;  // the fixed clock has run out: the picture stands
+        }
+        game_.Engine().Tick(kFixedFrame);
+        if (++framesRun_ == options_.frames) {
+            corvela_page_still();
+        }
+        return;
+    }
+    // A frame that cannot differ from the last is not run: its time only passes.
+    if (game_.Engine().SecondsToNextFrame() >= seconds) {
+        game_.Engine().PassIdleTime(seconds);
+        return;
+    }
+    game_.Engine().Tick(seconds);
+}
+
+void WebGame::Drain() {
+    inBackground_ = events_.Deliver(game_.Engine());
+    FlushStores();
+}
+
+void WebGame::FlushStores() {
+    if (playerStore_) {
+        playerStore_->Flush();
+    }
+    gamesStore_.Flush();
+}
+
+}  // namespace corvela::web

@@ -1,0 +1,99 @@
+#include "web/IndexedDbPreferences.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "web/JsBridge.h"
+
+namespace corvela::backends {
+
+namespace {
+
+enum WriteKind { kDelete = 0, kInteger = 1, kText = 2 };
+
+}  // namespace
+
+std::map<std::string, IndexedDbPreferences::Value, std::less<>> IndexedDbPreferences::ReadContents(
+    std::string_view json, std::string& problems) {
+    std::map<std::string, Value, std::less<>> values;
+    const nlohmann::json contents = nlohmann::json::parse(json, nullptr, false);
+    if (!contents.is_object()) {
+        problems += "the stored preferences are not an object; ";
+        return values;
+    }
+    for (const auto& [key, entry] : contents.items()) {
+        if (!entry.is_object()) {
+            problems += key + " is not a stored value; ";
+        } else if (const auto number = entry.find("i");
+                   number != entry.end() && number->is_number_integer() &&
+                   *number >= std::numeric_limits<int>::min() &&
+                   *number <= std::numeric_limits<int>::max()) {
+            values.emplace(key, number->get<int>());
+        } else if (const auto text = entry.find("s"); text != entry.end() && text->is_string()) {
+            values.emplace(key, text->get<std::string>());
+        } else {
+            problems += key + " holds neither an integer nor a text; ";
+        }
+    }
+    return values;
+}
+
+IndexedDbPreferences::IndexedDbPreferences(std::string store, platform::Log& log)
+    : store_(std::move(store)) {
+    if (corvela_store_state() != 1) {
+        log.Write("preferences: the browser keeps nothing (" +
+                  TakeJsString(corvela_store_problem()) + "); progress lasts this visit only");
+        return;
+    }
+    std::string problems;
+    values_ = ReadContents(TakeJsString(corvela_store_contents(store_.c_str())), problems);
+    if (!problems.empty()) {
+        log.Write("preferences: " + store_ + ": skipped " + problems);
+    }
+}
+
+void IndexedDbPreferences::Flush() {
+    corvela_store_flush();
+}
+
+bool IndexedDbPreferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+int IndexedDbPreferences::GetInt(std::string_view key, int fallback) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return fallback;
+    }
+    const int* number = std::get_if<int>(&found->second);
+    return number != nullptr ? *number : fallback;
+}
+
+std::string IndexedDbPreferences::GetString(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return {};
+    }
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text != nullptr ? *text : std::string();
+}
+
+void IndexedDbPreferences::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+    corvela_store_write(store_.c_str(), std::string(key).c_str(), kInteger, value, "");
+}
+
+void IndexedDbPreferences::SetString(std::string_view key, std::string_view value) {
+    values_.insert_or_assign(std::string(key), std::string(value));
+    corvela_store_write(store_.c_str(), std::string(key).c_str(), kText, 0,
+                        std::string(value).c_str());
+}
+
+void IndexedDbPreferences::DeleteKey(std::string_view key) {
+    if (const auto found = values_.find(key); found != values_.end()) {
+        values_.erase(found);
+        corvela_store_write(store_.c_str(), std::string(key).c_str(), kDelete, 0, "");
+    }
+}
+
+}  // namespace corvela::backends

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace corvela::backends {
+
+// One object store of the page's IndexedDB database. The game reads the in-memory copy, loaded
+// before the first scene; every write goes to the copy and, in a transaction of its own, to
+// the database, whose transactions commit in order; a write that fails is tried again at the
+// next write and flush until it commits. When the browser refuses storage (a
+// private window), the copy is all there is: the game plays and forgets on closing.
+class IndexedDbPreferences final : public platform::Preferences {
+  public:
+    // Call once the page's store has opened (or been refused). Contents that do not read are
+    // logged and skipped, key by key.
+    IndexedDbPreferences(std::string store, platform::Log& log);
+
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int fallback) const override;
+    using Preferences::GetInt;
+    std::string GetString(std::string_view key) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    // Every write is already on its way to the database (nothing can wait for it here); those
+    // that failed are tried again.
+    void Flush() override;
+
+    // The stored contents as the page hands them over: {"key": {"i": 3} | {"s": "text"}}.
+    // Entries of another shape are left out; what was wrong goes to `problems`.
+    using Value = std::variant<int, std::string>;
+    static std::map<std::string, Value, std::less<>> ReadContents(std::string_view json,
+                                                                  std::string& problems);
+
+  private:
+    std::string store_;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace corvela::backends

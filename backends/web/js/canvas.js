@@ -1,0 +1,197 @@
+// Canvas 2D drawing for the browser renderer. Sprites are the packaged SVG files, rasterised
+// at the pixel size they are drawn and tinted once per size and colour; text is fillText in
+// the page's own font.
+mergeInto(LibraryManager.library, {
+  // Library objects are written out as source: maps are made when the page runs.
+  $CorvelaCanvas__postset:
+      'CorvelaCanvas.images = new Map(); CorvelaCanvas.rasters = new Map(); ' +
+      'CorvelaCanvas.metrics = new Map();',
+  $CorvelaCanvas__deps: ['$FS'],
+  $CorvelaCanvas: {
+    canvas: null,
+    context: null,
+    font: 'CorvelaSans, sans-serif',
+    images: null,   // sprite name -> {image, ready, failed}
+    rasters: null,  // name|w|h|rgb -> {canvas, lastUsed}
+    metrics: null,  // pixel size -> {ascent, descent}
+    frame: 0,
+    // What the last frame drew, for checks of the page: its text runs, and when
+    // Module.recordSprites is set, each sprite's name and pixel box.
+    drawingTexts: [],
+    drawingSprites: [],
+    context2d: function() {
+      if (!CorvelaCanvas.context) {
+        CorvelaCanvas.canvas = document.getElementById('canvas');
+        CorvelaCanvas.context = CorvelaCanvas.canvas.getContext('2d', {alpha: false});
+      }
+      return CorvelaCanvas.context;
+    },
+    // Keeps the canvas at the pixel size it is shown, so that nothing is scaled afterwards.
+    fit: function() {
+      var canvas = CorvelaCanvas.canvas;
+      var ratio = window.devicePixelRatio || 1;
+      var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+    },
+    image: function(name) {
+      var entry = CorvelaCanvas.images.get(name);
+      if (entry) return entry;
+      entry = {image: new Image(), ready: false, failed: false};
+      CorvelaCanvas.images.set(name, entry);
+      try {
+        var bytes = FS.readFile('/assets/sprites/' + name + '.svg');
+        var url = URL.createObjectURL(new Blob([bytes], {type: 'image/svg+xml'}));
+        entry.image.onload = function() { entry.ready = true; };
+        entry.image.onerror = function() { entry.failed = true; };
+        entry.image.src = url;
+      } catch (error) {
+        entry.failed = true;
+      }
+      return entry;
+    },
+    raster: function(name, width, height, r, g, b) {
+      var key = name + '|' + width + '|' + height + '|' + r + ',' + g + ',' + b;
+      var cached = CorvelaCanvas.rasters.get(key);
+      if (cached) {
+        cached.lastUsed = CorvelaCanvas.frame;
+        return cached.canvas;
+      }
+      var entry = CorvelaCanvas.image(name);
+      if (!entry.ready) return null;
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var context = canvas.getContext('2d');
+      context.drawImage(entry.image, 0, 0, width, height);
+      if (r !== 255 || g !== 255 || b !== 255) {
+        // Multiplied like a texture's colour, then cut back to the image's own alpha.
+        context.globalCompositeOperation = 'multiply';
+        context.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+        context.fillRect(0, 0, width, height);
+        context.globalCompositeOperation = 'destination-in';
+        context.drawImage(entry.image, 0, 0, width, height);
+      }
+      CorvelaCanvas.rasters.set(key, {canvas: canvas, lastUsed: CorvelaCanvas.frame});
+      return canvas;
+    },
+    metricsOf: function(pixelSize) {
+      var known = CorvelaCanvas.metrics.get(pixelSize);
+      if (known) return known;
+      var context = CorvelaCanvas.context2d();
+      context.font = pixelSize + 'px ' + CorvelaCanvas.font;
+      var measured = context.measureText('Hg');
+      known = {ascent: measured.fontBoundingBoxAscent, descent: measured.fontBoundingBoxDescent};
+      CorvelaCanvas.metrics.set(pixelSize, known);
+      return known;
+    },
+  },
+
+  corvela_canvas_width__deps: ['$CorvelaCanvas'],
+  corvela_canvas_width: function() {
+    CorvelaCanvas.context2d();
+    CorvelaCanvas.fit();
+    return CorvelaCanvas.canvas.width;
+  },
+  corvela_canvas_height__deps: ['$CorvelaCanvas'],
+  corvela_canvas_height: function() {
+    CorvelaCanvas.context2d();
+    CorvelaCanvas.fit();
+    return CorvelaCanvas.canvas.height;
+  },
+
+  // Every sprite file starts loading; `ready` says when all have (or failed).
+  corvela_canvas_preload__deps: ['$CorvelaCanvas'],
+  corvela_canvas_preload: function() {
+    var names = FS.readdir('/assets/sprites').filter(function(file) {
+      return file.endsWith('.svg');
+    });
+    names.forEach(function(file) { CorvelaCanvas.image(file.slice(0, -4)); });
+  },
+  corvela_canvas_ready__deps: ['$CorvelaCanvas'],
+  corvela_canvas_ready: function() {
+    var ready = true;
+    CorvelaCanvas.images.forEach(function(entry) { ready = ready && (entry.ready || entry.failed); });
+    return ready && (!document.fonts || document.fonts.status === 'loaded') ? 1 : 0;
+  },
+
+  corvela_canvas_begin__deps: ['$CorvelaCanvas'],
+  corvela_canvas_begin: function(r, g, b) {
+    var context = CorvelaCanvas.context2d();
+    CorvelaCanvas.fit();
+    CorvelaCanvas.frame++;
+    CorvelaCanvas.drawingTexts = [];
+    CorvelaCanvas.drawingSprites = [];
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.globalAlpha = 1;
+    context.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    context.fillRect(0, 0, CorvelaCanvas.canvas.width, CorvelaCanvas.canvas.height);
+  },
+
+  corvela_canvas_sprite__deps: ['$CorvelaCanvas'],
+  corvela_canvas_sprite: function(namePtr, x, y, width, height, rasterWidth, rasterHeight,
+                                  rotation, mirrored, r, g, b, alpha) {
+    var name = UTF8ToString(namePtr);
+    if (Module.recordSprites) {
+      CorvelaCanvas.drawingSprites.push({sprite: name, x: x, y: y, width: width, height: height});
+    }
+    var raster = CorvelaCanvas.raster(name, rasterWidth, rasterHeight, r, g, b);
+    if (!raster) return;
+    var context = CorvelaCanvas.context;
+    context.globalAlpha = alpha;
+    if (rotation === 0 && !mirrored) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.drawImage(raster, x, y, width, height);
+      return;
+    }
+    // The engine turns counter-clockwise on a y-up screen; the canvas clockwise on a y-down one.
+    context.setTransform(1, 0, 0, 1, x + width / 2, y + height / 2);
+    context.rotate(-rotation * Math.PI / 180);
+    if (mirrored) context.scale(-1, 1);
+    context.drawImage(raster, -width / 2, -height / 2, width, height);
+  },
+
+  corvela_canvas_text_width__deps: ['$CorvelaCanvas'],
+  corvela_canvas_text_width: function(textPtr, pixelSize) {
+    var context = CorvelaCanvas.context2d();
+    context.font = pixelSize + 'px ' + CorvelaCanvas.font;
+    return context.measureText(UTF8ToString(textPtr)).width;
+  },
+  corvela_canvas_line_box__deps: ['$CorvelaCanvas'],
+  corvela_canvas_line_box: function(pixelSize) {
+    var metrics = CorvelaCanvas.metricsOf(pixelSize);
+    return Math.ceil(metrics.ascent + metrics.descent);
+  },
+
+  corvela_canvas_text__deps: ['$CorvelaCanvas'],
+  corvela_canvas_text: function(textPtr, x, y, pixelSize, r, g, b, alpha, rotation, anchorX,
+                                anchorY) {
+    var text = UTF8ToString(textPtr);
+    CorvelaCanvas.drawingTexts.push(text);
+    var context = CorvelaCanvas.context;
+    context.globalAlpha = alpha;
+    context.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    context.font = pixelSize + 'px ' + CorvelaCanvas.font;
+    context.textBaseline = 'alphabetic';
+    // Every run turns about the block's anchor, so the block turns as one.
+    context.setTransform(1, 0, 0, 1, anchorX, anchorY);
+    context.rotate(-rotation * Math.PI / 180);
+    context.fillText(text, x - anchorX, y - anchorY + CorvelaCanvas.metricsOf(pixelSize).ascent);
+  },
+
+  corvela_canvas_end__deps: ['$CorvelaCanvas'],
+  corvela_canvas_end: function() {
+    Module.drawnTexts = CorvelaCanvas.drawingTexts;
+    Module.drawnSprites = CorvelaCanvas.drawingSprites;
+    Module.frames = CorvelaCanvas.frame;
+    // Rasters of sizes a tween passed through go after a few seconds unused.
+    if (CorvelaCanvas.frame % 60 === 0) {
+      CorvelaCanvas.rasters.forEach(function(entry, key) {
+        if (CorvelaCanvas.frame - entry.lastUsed > 180) CorvelaCanvas.rasters.delete(key);
+      });
+    }
+  },
+});
