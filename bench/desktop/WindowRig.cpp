@@ -48,8 +48,8 @@ WindowRig::WindowRig(int width, int height, bool softwareRenderer, const std::st
                 {DesktopBenchFiles().assets / "sprites", DesktopBenchFiles().font}, log_),
       phone_(log_, host_, std::nullopt, settings_.storePageUrl),
       game_({DesktopBenchFiles().assets, host_, renderer_, log_, preferences_, gamesStore_, audio_,
-             nullptr, phone_, calendar_, settings_, desktop::BackgroundMode::WorkerThread}) {
-    renderer_.SetClearColor(desktop::kBackground);
+             nullptr, phone_, calendar_, settings_, BackgroundMode::WorkerThread}) {
+    renderer_.SetClearColor(kBackground);
     game_.Start(scene);
 }
 

@@ -45,7 +45,7 @@ class WindowRig {
     backends::SilentAudio audio_;
     backends::SdlPhone phone_;
     backends::DesktopCalendar calendar_;
-    desktop::GameAssembly game_;
+    GameAssembly game_;
 };
 
 }  // namespace corvela::bench
