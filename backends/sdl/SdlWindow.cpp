@@ -42,8 +42,7 @@ SDL_Point SdlWindow::WindowSize() const {
 }
 
 void SdlWindow::ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullScreen_.Toggle(*window_);
 }
 
 }  // namespace corvela::backends

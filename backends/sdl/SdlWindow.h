@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "sdl/FullScreenSwitch.h"
 #include "sdl/SdlHandles.h"
 
 namespace corvela::backends {
@@ -32,6 +33,7 @@ class SdlWindow {
     SDL_Point PixelSize() const;
     SDL_Point WindowSize() const;
 
+    // F11's switch; the sizes above follow it (see FullScreenSwitch).
     void ToggleFullScreen();
 
   private:
@@ -39,6 +41,7 @@ class SdlWindow {
     RendererHandle renderer_;
     bool vsync_ = false;
     std::string rendererName_;
+    FullScreenSwitch fullScreen_;
 };
 
 }  // namespace corvela::backends
