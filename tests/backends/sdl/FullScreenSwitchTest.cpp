@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "DummyVideo.h"
 #include "sdl/FullScreenSwitch.h"
 #include "sdl/SdlHandles.h"
 #include "sdl/SdlLibraries.h"
 
 namespace corvela::backends {
 namespace {
-
-// The dummy video driver keeps a window's place and size as asked and has one display.
-class DummyVideo {
-  public:
-    DummyVideo() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
-    ~DummyVideo() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
-};
 
 SDL_Rect PlaceOf(SDL_Window& window) {
     SDL_Rect place{};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DummyVideo.h"
 #include "fake/RecordingLog.h"
 #include "sdl/SdlHost.h"
 #include "sdl/SdlLibraries.h"
@@ -7,13 +8,6 @@
 
 namespace corvela::backends {
 namespace {
-
-// SDL's video on the dummy driver, which keeps a clipboard of its own.
-class DummyVideo {
-  public:
-    DummyVideo() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
-    ~DummyVideo() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
-};
 
 class SdlPhoneTest : public ::testing::Test {
   protected:
