@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "SceneTestComponents.h"
+#include "platform/ThreadSupport.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/Collider.h"
@@ -187,6 +188,9 @@ TEST_F(FrameNeedTest, APlayingTweenKeepsFramesComingUntilItEnds) {
 }
 
 TEST_F(FrameNeedTest, APostWakesTheHostFromAnyThreadAndRunsInTheNextFrame) {
+    if (!platform::kHasThreads) {
+        GTEST_SKIP() << "this build has no threads";
+    }
     int wakes = 0;
     Engine().SetWakeUp([&wakes] { ++wakes; });
     bool ran = false;
