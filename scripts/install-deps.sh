@@ -21,6 +21,10 @@ locales=(ru_RU.UTF-8 uk_UA.UTF-8 de_DE.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do
+  # Some Node.js builds carry their own npm, which Debian's npm package would conflict with.
+  if [[ "$p" == npm ]] && command -v npm >/dev/null 2>&1; then
+    continue
+  fi
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done

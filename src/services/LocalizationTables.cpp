@@ -51,8 +51,9 @@ StringTable BuildStringsEN(const Credits& credits) {
         {"adtext", "Relaxing and super popular puzzle"},
         {"adplaytext", "Play Now"},
         {"halcyra", "New Game!"},
-        // Where a share only copies its text, as on a desktop.
-        {"sharedToClipboard", "The message is on the clipboard: paste it anywhere"},
+        // Where a share only copies its text, as on a desktop. Two lines: one is wider than
+        // the menu's toast.
+        {"sharedToClipboard", "The message is on the clipboard:\npaste it anywhere"},
         // The advertising-consent question of the menu and its links.
         {"consentQuestion",
          "May our advertising partners use data from this device to show you adverts chosen "
@@ -101,7 +102,7 @@ StringTable BuildStringsRU(const Credits& credits) {
         {"adtext", "Увлекательная и супер популярная головоломка"},
         {"adplaytext", "Играть!"},
         {"halcyra", "Новая игра!"},
-        {"sharedToClipboard", "Сообщение скопировано в буфер обмена"},
+        {"sharedToClipboard", "Сообщение скопировано\nв буфер обмена"},
         {"consentQuestion",
          "Разрешить нашим рекламным партнёрам использовать данные этого устройства, чтобы "
          "показывать вам подходящую рекламу?"},

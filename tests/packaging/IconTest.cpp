@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,8 +26,9 @@ Picture Load(int size) {
 }
 
 std::uint8_t AlphaAt(const SDL_Surface& picture, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
-    return row[x * 4 + 3];
+    const auto* row = static_cast<const std::uint8_t*>(picture.pixels) +
+                      static_cast<std::ptrdiff_t>(y) * picture.pitch;
+    return row[static_cast<std::ptrdiff_t>(x) * 4 + 3];
 }
 
 class IconTest : public ::testing::TestWithParam<int> {};

@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "SceneTestComponents.h"
+#include "platform/ThreadSupport.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/AlphaTween.h"
 #include "platform/ui/Collider.h"
@@ -144,6 +145,29 @@ TEST_F(FrameNeedTest, AWaitingRoutineLetsTheHostSleepUntilItsWaitEnds) {
     EXPECT_TRUE(Idle());
 }
 
+// A desktop host sleeps exactly the time the engine names and then asks again: at any clock
+// reading and for any wait, that one sleep must bring the routine's step due, or the host
+// wakes to wait a rounding error again and again while the screen stands still.
+TEST_F(FrameNeedTest, SleepingTheNamedTimeOnceBringsARoutinesStepDue) {
+    auto& poller = Make("Controller").AddComponent<QuietPoller>();
+    for (const double elapsed : {0.0, 0.4, 1.7, 2.5, 5.0, 33.3, 120.9, 91.8, 47.5}) {
+        for (const float wait : {0.15f, 0.5f, 1.0f / 3}) {
+            backend.Advance(elapsed);
+            const double startedAt = Engine().GetTime().now;
+            int steps = 0;
+            poller.StartRoutine([](int& count, float seconds) -> engine::Routine {
+                co_await engine::WaitForSeconds{seconds};
+                ++count;
+            }(steps, wait));
+            backend.Frame(1e-4);  // the frame that started it ends; the host measures its idle
+            Engine().PassIdleTime(Next());
+            EXPECT_EQ(Next(), 0) << "clock " << startedAt << " s, wait " << wait << " s";
+            backend.Frame(1e-6);
+            EXPECT_EQ(steps, 1) << "clock " << startedAt << " s, wait " << wait << " s";
+        }
+    }
+}
+
 TEST_F(FrameNeedTest, APlayingTweenKeepsFramesComingUntilItEnds) {
     GameObject& panel = Make("MainPanel");
     panel.AddComponent<ui::Panel>();
@@ -164,6 +188,9 @@ TEST_F(FrameNeedTest, APlayingTweenKeepsFramesComingUntilItEnds) {
 }
 
 TEST_F(FrameNeedTest, APostWakesTheHostFromAnyThreadAndRunsInTheNextFrame) {
+    if (!platform::kHasThreads) {
+        GTEST_SKIP() << "this build has no threads";
+    }
     int wakes = 0;
     Engine().SetWakeUp([&wakes] { ++wakes; });
     bool ran = false;

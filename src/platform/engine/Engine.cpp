@@ -133,7 +133,10 @@ double Engine::SecondsToNextFrame() {
         return 0;
     }
     if (const std::optional<double> due = scheduler_.NextDue()) {
-        return std::max(0.0, *due - time_.now - Time::kTolerance);
+        // A wait within the tolerance is due now: added to a clock of many seconds, so small a
+        // wait may not move it at all, and the host would sleep it again and again.
+        const double wait = *due - time_.now - Time::kTolerance;
+        return wait > Time::kTolerance ? wait : 0;
     }
     return std::numeric_limits<double>::infinity();
 }
