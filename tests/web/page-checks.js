@@ -256,6 +256,8 @@ const checks = {
   }
   await browser.close();
   server.kill();
+  const total = Object.keys(checks).length;
+  console.log(`checks: ${total - failed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((error) => {
   console.log('FAIL ' + error.stack);
