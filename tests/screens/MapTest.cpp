@@ -178,6 +178,20 @@ TEST_F(MapScreen, BackOnThePackPanelFadesToTheMenuAndTheNextVisitStartsThere) {
     EXPECT_EQ(Text(TheMap().selectLbl), "SELECT PACK");
 }
 
+// Once the fade-out that leaves the screen has begun, its controls take nothing.
+TEST_F(MapScreen, AScreenBeingLeftTakesNoMoreTaps) {
+    Open();
+    ASSERT_TRUE(backend.Tap("Back"));
+    ASSERT_TRUE(backend.Tap("ClassicCard"));
+    backend.Frame();
+    EXPECT_TRUE(OnPackPanel()) << "the pack card was pressed while the screen faded out";
+    EXPECT_EQ(Map::panelName, "");
+    EXPECT_EQ(TheMap().direction, -1);
+    EXPECT_EQ(ButtonSounds(), 1);
+    backend.Advance(kFade);
+    EXPECT_TRUE(Opened(std::string(scenes::kMenu)));
+}
+
 TEST_F(MapScreen, TheBackKeyIsTheBackControl) {
     Open();
     Choose("BridgesCard");
