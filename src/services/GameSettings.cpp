@@ -25,14 +25,11 @@ class FieldReader {
         : object_(object), path_(std::move(path)), problems_(problems), unreadable_(unreadable) {}
 
     void Text(const char* name, std::string& out) {
-        seen_.insert(name);
-        const auto found = object_.find(name);
-        if (unreadable_.contains(Path(name))) {
-            return;  // already noted, with the reason
+        const json* found = Present(name);
+        if (found == nullptr) {
+            return;
         }
-        if (found == object_.end()) {
-            problems_.push_back("'" + Path(name) + "' is missing");
-        } else if (!found->is_string()) {
+        if (!found->is_string()) {
             problems_.push_back("'" + Path(name) + "' must be a text");
         } else {
             out = found->get<std::string>();
@@ -41,15 +38,11 @@ class FieldReader {
 
     // A number of seconds in (0, limit]; anything else keeps the default.
     void Seconds(const char* name, double& out, double limit) {
-        seen_.insert(name);
-        const auto found = object_.find(name);
-        if (unreadable_.contains(Path(name))) {
-            return;  // already noted, with the reason
+        const json* found = Present(name);
+        if (found == nullptr) {
+            return;
         }
-        if (found == object_.end()) {
-            problems_.push_back("'" + Path(name) + "' is missing");
-        } else if (!found->is_number() || !(found->get<double>() > 0) ||
-                   found->get<double>() > limit) {
+        if (!found->is_number() || !(found->get<double>() > 0) || found->get<double>() > limit) {
             problems_.push_back("'" + Path(name) +
                                 "' must be a number of seconds above 0 and at most " +
                                 std::to_string(static_cast<int>(limit)));
@@ -80,6 +73,21 @@ class FieldReader {
                 return nullptr;
             }
             problems_.push_back("'" + Path(name) + "' must be a list");
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    // The field `name`, or null when it is missing (noted) or could not be parsed (noted
+    // already, with the reason).
+    const json* Present(const char* name) {
+        seen_.insert(name);
+        if (unreadable_.contains(Path(name))) {
+            return nullptr;
+        }
+        const auto found = object_.find(name);
+        if (found == object_.end()) {
+            problems_.push_back("'" + Path(name) + "' is missing");
             return nullptr;
         }
         return &*found;
