@@ -15,9 +15,18 @@ cmake --build --preset web -j "${jobs}"
 ctest --preset web -j "${jobs}"
 
 # playwright-core from the npm registry, kept in the build folder; Debian's Chromium runs.
+# 1.49.1 is the last version whose declared engines take Debian 12's Node.js 18.
+driver=playwright-core@1.49.1
 tools=build/web-tools
-if [[ ! -d "${tools}/node_modules/playwright-core" ]]; then
-  npm install --prefix "${tools}" --no-audit --no-fund --silent playwright-core@1.66.1
+installed=$(node -p "require('./${tools}/node_modules/playwright-core/package.json').version" \
+  2>/dev/null || true)
+if [[ "playwright-core@${installed}" != "${driver}" ]]; then
+  if ! npm install --prefix "${tools}" --no-audit --no-fund --loglevel=error "${driver}"; then
+    echo "test-web: npm could not install ${driver} from the npm registry (its reason is above)." >&2
+    echo "Check the network and npm's registry setting (npm config get registry), then run" >&2
+    echo "    ./scripts/test-web.sh" >&2
+    exit 1
+  fi
 fi
 
 native=${1:-build/release/apps/desktop/corvela}
