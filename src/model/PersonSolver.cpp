@@ -43,8 +43,9 @@ struct State {
 class Solver {
   public:
     Solver(std::vector<Candidate> candidates, std::size_t numbers, std::vector<std::int32_t> caps,
-           bool mustUseAll, std::int32_t deepestRule)
+           bool mustUseAll, std::int32_t deepestRule, std::uint64_t maxWork)
         : deepestRule_(deepestRule),
+          maxWork_(maxWork),
           candidates_(std::move(candidates)),
           byNumber_(numbers),
           caps_(std::move(caps)),
@@ -75,6 +76,10 @@ class Solver {
 
     void Run(State& state, PersonSolve& out) {
         while (true) {
+            if (work_ > maxWork_) {
+                out.tooLarge = true;
+                return;
+            }
             if (Broken(state)) {
                 out.noSolution = true;
                 return;
@@ -204,7 +209,8 @@ class Solver {
     }
 
     // Whether `way` may still be drawn once `drawn` is.
-    bool Fits(const State& state, const Candidate& drawn, const Candidate& way) const {
+    bool Fits(const State& state, const Candidate& drawn, const Candidate& way) {
+        ++work_;
         if (way.cells.Meets(drawn.cells)) {
             return false;
         }
@@ -412,6 +418,10 @@ class Solver {
                 if (state.alive[Index(c)] == 0) {
                     continue;
                 }
+                if (work_ > maxWork_) {
+                    return 0;
+                }
+                work_ += candidates_.size();
                 State trial = state;
                 Draw(trial, n, c);
                 if (Contradicts(trial)) {
@@ -424,6 +434,8 @@ class Solver {
     }
 
     std::int32_t deepestRule_;
+    std::uint64_t maxWork_;
+    std::uint64_t work_ = 0;
     std::vector<Candidate> candidates_;
     std::vector<std::vector<std::int32_t>> byNumber_;
     std::vector<std::int32_t> caps_;  // per cell: paths an endpoint takes, 0 elsewhere
@@ -473,7 +485,7 @@ double PersonGradeOf(const PersonSolve& solve) {
     for (std::size_t r = 0; r < kPersonRuleCount; ++r) {
         grade += kWeights[r] * solve.deductions[r];
     }
-    grade += 10.0 * std::max(0, solve.deepestRule - 1);
+    grade += 5.0 * std::max(0, solve.deepestRule - 1);
     return grade;
 }
 
@@ -497,11 +509,23 @@ PersonSolve SolveAsAPerson(const Field& field, const PathOptionList& starts,
         out.tooLarge = true;
         return out;
     }
+    // Row-major, as the file gives them, whatever order the caller keeps them in: the
+    // rules look at the numbers in turn, and the grade must not depend on who asks.
+    std::vector<std::size_t> order(starts.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const Point& p = starts[a].LocPoint;
+        const Point& q = starts[b].LocPoint;
+        return p.X != q.X ? p.X < q.X : p.Y < q.Y;
+    });
     std::vector<StartPoint> numbers;
     const std::atomic<bool> never{false};
     WorkBudget budget(WorkBudget::NoDeadline(), never);
     std::uint64_t steps = 0;
-    for (const StartPoint& given : starts) {
+    for (const std::size_t at : order) {
+        const StartPoint& given = starts[at];
         StartPoint start(given.LocPoint);
         start.Value = given.Value;
         const auto outcome = CandidateWalk(start, field, {start.LocPoint})
@@ -532,7 +556,8 @@ PersonSolve SolveAsAPerson(const Field& field, const PathOptionList& starts,
     }
     const bool mustUseAll = capacity == static_cast<std::int32_t>(numbers.size());
     Solver solver(std::move(candidates), numbers.size(), std::move(caps), mustUseAll,
-                  std::clamp(limits.deepestRule, 1, static_cast<std::int32_t>(kPersonRuleCount)));
+                  std::clamp(limits.deepestRule, 1, static_cast<std::int32_t>(kPersonRuleCount)),
+                  limits.maxWork);
     State state = solver.Start();
     solver.Run(state, out);
     if (out.solved) {
@@ -542,9 +567,10 @@ PersonSolve SolveAsAPerson(const Field& field, const PathOptionList& starts,
             firstOf[n] = index;
             index += numbers[n].Paths.size();
         }
+        out.paths.resize(numbers.size());
         for (std::size_t n = 0; n < numbers.size(); ++n) {
             const auto chosen = static_cast<std::size_t>(solver.Chosen(state, n));
-            out.paths.push_back(numbers[n].Paths[chosen - firstOf[n]]);
+            out.paths[order[n]] = numbers[n].Paths[chosen - firstOf[n]];
         }
     }
     out.grade = PersonGradeOf(out);

@@ -31,6 +31,9 @@ struct PersonLimits {
     // Past this many candidates the level is not one a person reads cell by cell.
     std::size_t maxCandidates = 20000;
     std::uint64_t maxWalkSteps = 2'000'000;
+    // Ways compared with one another, all rules together; past it the solve gives up. A
+    // level that needs more is beyond what a person works through.
+    std::uint64_t maxWork = 20'000'000;
     // The deepest rule allowed, to see whether a level can do without the deeper ones.
     std::int32_t deepestRule = static_cast<std::int32_t>(kPersonRuleCount);
 };
@@ -39,7 +42,7 @@ struct PersonSolve {
     bool solved = false;
     bool needsGuessing = false;  // the rules got stuck before every number had its path
     bool noSolution = false;     // the rules ran into a contradiction
-    bool tooLarge = false;       // past the limits; nothing was tried
+    bool tooLarge = false;       // past the limits: too many ways, or too much work
     // Deductions made by each rule, index 0 for rule 1. A deduction is one number drawn
     // (rule 1), one endpoint settled (2), one number whose shared cells struck others' ways
     // (3), one number whose dead ends were struck (4), one candidate struck by trial (5).

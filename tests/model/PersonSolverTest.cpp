@@ -214,9 +214,9 @@ TEST(PersonGradeTest, DeeperRulesAndMoreDeductionsWeighMore) {
     EXPECT_LT(PersonGradeOf(easy), PersonGradeOf(moreNumbers));
     EXPECT_LT(PersonGradeOf(easy), PersonGradeOf(deeper));
     EXPECT_LT(PersonGradeOf(deeper), PersonGradeOf(deepest));
-    // One trial outweighs the three shallower deductions it stands for.
+    // One trial outweighs two dead ends.
     PersonSolve shallowWork = easy;
-    shallowWork.deductions[3] = 3;
+    shallowWork.deductions[3] = 2;
     shallowWork.deepestRule = 4;
     EXPECT_LT(PersonGradeOf(shallowWork), PersonGradeOf(deepest));
 }
