@@ -290,11 +290,10 @@ TEST_P(LevelSetTest, GradesClimbFifthByFifth) {
     EXPECT_GT(meanLength(Fifth(levels, 4)), meanLength(Fifth(levels, 0)));
 }
 
-TEST_P(LevelSetTest, TheLastFifthOfAnEightByEightNeedsATrial) {
+class EightByEightTest : public ::testing::TestWithParam<Difficulty> {};
+
+TEST_P(EightByEightTest, MostOfTheLastFifthNeedsATrial) {
     const Difficulty diff = GetParam();
-    if (GetFieldSize(diff) != 8) {
-        GTEST_SKIP() << "only the 8x8 fields go that deep";
-    }
     const auto last = Fifth(Graded(diff), 4);
     const auto trials = std::count_if(last.begin(), last.end(), [](const PersonLevel& level) {
         return level.solve.deepestRule == static_cast<std::int32_t>(PersonRule::OneTrial);
@@ -303,11 +302,10 @@ TEST_P(LevelSetTest, TheLastFifthOfAnEightByEightNeedsATrial) {
         << trials << " of " << last.size() << " need a trial";
 }
 
-TEST_P(LevelSetTest, GreedyEndpointsForSeveralPathsGrowInNumber) {
+class GreedySetTest : public ::testing::TestWithParam<Difficulty> {};
+
+TEST_P(GreedySetTest, EndpointsForSeveralPathsGrowInNumber) {
     const Difficulty diff = GetParam();
-    if (!IsGreedy(diff)) {
-        GTEST_SKIP() << "only Greedy endpoints take several paths";
-    }
     const auto& levels = Graded(diff);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         EXPECT_GE(levels[i].sharedEndpoints, 1)
@@ -348,6 +346,14 @@ std::string DifficultyTestName(const ::testing::TestParamInfo<Difficulty>& param
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDifficulties, LevelSetTest, ::testing::ValuesIn(kAllDifficulties),
+                         DifficultyTestName);
+INSTANTIATE_TEST_SUITE_P(EightByEight, EightByEightTest,
+                         ::testing::Values(Difficulty::Classic8, Difficulty::Bridges8,
+                                           Difficulty::Greedy8),
+                         DifficultyTestName);
+INSTANTIATE_TEST_SUITE_P(Greedy, GreedySetTest,
+                         ::testing::Values(Difficulty::Greedy5, Difficulty::Greedy6,
+                                           Difficulty::Greedy7, Difficulty::Greedy8),
                          DifficultyTestName);
 
 TEST(TutorialLevelTest, HasThreeNumbersEachWithASingleWay) {
