@@ -223,6 +223,34 @@ TEST_F(PlayScreenTest, ARestoredGameThatCompletesTheLevelIsScoredWithItsMoves) {
     EXPECT_TRUE(prefs.HasKey("Classic5MasterAch"));
 }
 
+// A new version of the game may lay a level out anew. The game saved on the old layout is
+// refused, and only it: the stars, the levels done and the hints stay as they were.
+TEST_F(PlayScreenTest, AGameSavedOnALevelsOldLayoutIsRefusedAndProgressKept) {
+    prefs.SetInt("Classic5Done", 1);
+    prefs.SetInt("Classic5lvl1", 3);
+    prefs.SetInt("Hints", 4);
+    OpenFile("classic", Difficulty::Classic5, 2);
+    Drag({{0, 0}, {0, 1}, {0, 2}});
+    ASSERT_EQ(prefs.GetString("Classic5Save"), "3,2,0-0,0-1,0-2");
+
+    OpenFile("classic-relaid", Difficulty::Classic5, 2);
+    EXPECT_TRUE(Game::Paths.empty());
+    EXPECT_EQ(Game::MoveCount, 0);
+    for (const auto& row : Game::GameFieldCells) {
+        for (const Cell* cell : row) {
+            EXPECT_FALSE(cell->Used) << cell->Object().Name();
+        }
+    }
+    EXPECT_TRUE(backend.Log().Contains("Saved game of Classic5 level 2 discarded"));
+    EXPECT_FALSE(prefs.HasKey("Classic5Save"));
+    EXPECT_EQ(prefs.GetInt("Classic5Done"), 1);
+    EXPECT_EQ(prefs.GetInt("Classic5lvl1"), 3);
+    EXPECT_EQ(prefs.GetInt("Hints"), 4);
+    // The new layout is played and saved as usual.
+    Drag({{0, 4}, {0, 3}, {0, 2}});
+    EXPECT_EQ(prefs.GetString("Classic5Save"), "3,2,0-4,0-3,0-2");
+}
+
 struct BrokenSave {
     const char* name;
     Difficulty diff;

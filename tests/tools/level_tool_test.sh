@@ -53,6 +53,20 @@ expect "check finds a misnamed file" 1 "the game looks for Greedy5 levels named 
 expect "check --unique fails a level without a solution" 1 "0 solutions.*not unique" -- \
   "$tool" check "$data/misnamed" --diff Classic5 --unique
 expect "check of nothing" 1 "no such file or folder" -- "$tool" check "$data/none"
+expect "grade names the deepest rule" 0 "2-1: solved, grade [0-9.]+, deepest rule 5 \(one trial\)" -- \
+  "$tool" grade "$data/grade/Classic6/2-1"
+expect "grade with the shallower rules only" 0 "2-1: needs guessing" -- \
+  "$tool" grade "$data/grade/Classic6/2-1" --rules 4
+expect "grade --json says a level needs guessing" 0 '"needsGuessing": true' -- \
+  "$tool" grade "$data/grade/Classic5/1-1" --json
+expect "grade --fair fails a level that needs guessing" 1 "1-1: needs guessing" -- \
+  "$tool" grade "$data/grade/Classic5/1-1" --fair
+expect "grade --fair passes every shipped level" 0 "Greedy8/12-50: solved" -- \
+  "$tool" grade --fair "$assets"/Levels/*/*
+expect "grade names the broken cell" 1 "Classic5/1-1:4:3: unreadable cell \"x\"" -- \
+  "$tool" grade "$data/broken/Classic5/1-1"
+expect "grade with too deep a rule" 2 "--rules takes a whole number from 1 to 5" -- \
+  "$tool" grade "$data/grade/Classic5/1-1" --rules 6
 expect "unknown option" 2 "unknown option --fast" -- "$tool" check "$data" --fast
 expect "unknown command" 2 "unknown command 'fix'" -- "$tool" fix
 expect "help" 0 "usage: corvela-levels check" -- "$tool" check --help

@@ -133,19 +133,19 @@ async function drawAndReload(browser, url, setUp, failPuts = 0) {
   await storeInt(page, 'Classic5Done', 1);
   await page.reload();
   await started(page);
-  await untilText(page, '0/3', 'before the drag');
+  await untilText(page, '0/5', 'before the drag');
   const cells = await cellCentres(page, 5);
   await page.evaluate((count) => { window.failPuts = count; }, failPuts);
-  // The 3 in the top right corner to the endpoint two cells to its left.
-  await drag(page, await context.newCDPSession(page), [cells[0][4], cells[0][3], cells[0][2]]);
-  await untilText(page, '1/3', 'after the drag');
+  // The 3 on the bottom row, up one cell and left to its endpoint.
+  await drag(page, await context.newCDPSession(page), [cells[4][3], cells[3][3], cells[3][2]]);
+  await untilText(page, '1/5', 'after the drag');
   // Every failing write has been tried (and retried, if the store keeps its word).
   await page.waitForFunction(() => !(window.failPuts > 0), null, { timeout: 3000 })
     .catch(() => {});
   await page.waitForTimeout(300);  // the store's transactions commit
   await page.reload();
   await started(page);
-  await untilText(page, '1/3', 'after the reload');
+  await untilText(page, '1/5', 'after the reload');
   await context.close();
 }
 

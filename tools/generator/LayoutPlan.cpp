@@ -20,15 +20,15 @@ LayoutPlan PlanFor(Difficulty diff, double stage) {
     const double early = std::min(1.0, t / 0.6);  // the share of the field fills first
     LayoutPlan plan;
     // Long numbers come last: they give the most ways to go and the deepest searches.
-    plan.minLength = t < 0.15 ? 2 : Lerp(3, size - 1, (t - 0.15) / 0.85);
-    plan.maxLength = Lerp(4, size + 5, t);
-    plan.maxPairs = Lerp(3, cells / 5, early);
-    plan.coverage = 0.3 + 0.7 * early;
-    plan.growEnds = t > 0.4;
+    plan.minLength = t < 0.15 ? 2 : Lerp(3, size, (t - 0.15) / 0.85);
+    plan.maxLength = Lerp(size - 1, size + 5, t);
+    plan.maxPairs = Lerp(cells / 6, cells / 5, early);
+    plan.coverage = 0.8 + 0.2 * early;
+    plan.growEnds = true;
     plan.hug = 2;
     plan.repairs = Lerp(2, 30, t);
     if (IsBridges(diff)) {
-        plan.bridges = Lerp(1, size - 3, t);
+        plan.bridges = Lerp(1, std::max(2, size - 4), t);
     }
     if (IsGreedy(diff)) {
         plan.hubs = Lerp(1, size - 3, t);
@@ -43,21 +43,29 @@ LayoutPlan PlanFor(Difficulty diff, double stage) {
 namespace corvela::generator {
 
 GradeRange GradesOf(Difficulty diff) {
-    // What the plans reach: the hardest is about the upper quarter of what the last
-    // stage's plan gives, so the last levels are hard without being freaks.
-    const std::int32_t size = GetFieldSize(diff);
-    if (IsBridges(diff)) {
-        return {12.0, 62.0 + 28.0 * (size - 4)};
-    }
-    if (IsGreedy(diff)) {
-        return {10.0, 85.0 + 30.0 * (size - 4)};
-    }
-    return {10.0, 80.0 + 35.0 * (size - 4)};
+    // What the plans reach, from the person's grades of many layouts: the hardest is about
+    // the top tenth of what the last stage's plan gives. Each size starts above where the
+    // size below stands a third of the way through, so a larger field is never a step back.
+    const std::int32_t step = GetFieldSize(diff) - 5;
+    struct Ramp {
+        std::array<double, 4> easiest;
+        std::array<double, 4> hardest;
+    };
+    static constexpr Ramp kClassic{{5, 24, 45, 66}, {38, 60, 90, 130}};
+    static constexpr Ramp kBridges{{5, 22, 44, 62}, {28, 55, 75, 120}};
+    static constexpr Ramp kGreedy{{5, 24, 44, 60}, {36, 58, 80, 120}};
+    const Ramp& ramp = IsBridges(diff) ? kBridges : IsGreedy(diff) ? kGreedy : kClassic;
+    const auto at = static_cast<std::size_t>(std::clamp(step, 0, 3));
+    return {ramp.easiest[at], ramp.hardest[at]};
 }
 
 double TargetGrade(Difficulty diff, double stage) {
     const GradeRange range = GradesOf(diff);
     return range.easiest + std::clamp(stage, 0.0, 1.0) * (range.hardest - range.easiest);
+}
+
+bool WantsTrial(Difficulty diff, double stage) {
+    return GetFieldSize(diff) == 8 && stage >= 0.76;
 }
 
 }  // namespace corvela::generator

@@ -9,6 +9,8 @@ namespace corvela::generator {
 
 // Fewer numbers make no puzzle.
 inline constexpr std::int32_t kMinPairs = 3;
+// The least share of the field a level's paths cover; the tutorial alone has less.
+inline constexpr double kMinCoverage = 0.6;
 
 // How one attempt lays out its paths. Levels early in a difficulty get few short paths on an
 // open field; late ones many long paths that cover nearly every cell.
@@ -33,13 +35,16 @@ struct LayoutPlan {
 LayoutPlan PlanFor(Difficulty diff, double stage);
 
 struct GradeRange {
-    double easiest = 0;
+    double easiest = 0;  // also the floor: no level of the difficulty is easier
     double hardest = 0;
 };
 
-// The grades a difficulty climbs from its first level to its last.
+// The person's grades a difficulty climbs from its first level to its last.
 GradeRange GradesOf(Difficulty diff);
 // The grade a level at `stage` should have.
 double TargetGrade(Difficulty diff, double stage);
+// Whether a level at `stage` should need a trial (the deepest rule) to be solved: the last
+// stretch of every 8x8 difficulty.
+bool WantsTrial(Difficulty diff, double stage);
 
 }  // namespace corvela::generator

@@ -1,7 +1,6 @@
 #include "LevelFacts.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace corvela::generator {
 
@@ -29,17 +28,12 @@ LevelFacts FactsOf(const Blueprint& blueprint, const LevelProbe& probe) {
             facts.widestEndpoint = std::max(facts.widestEndpoint, paths);
         }
     }
-    facts.grade = GradeOf(facts);
+    const PersonSolve person = SolveAsAPerson(*probe.field, *probe.options);
+    facts.deductions = person.deductions;
+    facts.deepestRule = person.deepestRule;
+    facts.needsGuessing = !person.solved;
+    facts.grade = person.solved ? person.grade : 0;
     return facts;
-}
-
-double GradeOf(const LevelFacts& facts) {
-    const auto extraCandidates = static_cast<double>(facts.candidatesFound) - facts.pairs;
-    const auto extraNodes = static_cast<double>(facts.pathsPlaced) - facts.pairs;
-    const double grade = 10.0 * std::log2(1.0 + std::max(0.0, extraCandidates)) +
-                         5.0 * std::log2(1.0 + std::max(0.0, extraNodes)) + 50.0 * facts.Coverage();
-    // One decimal: ties then fall back to the plan's order instead of rounding noise.
-    return std::round(grade * 10.0) / 10.0;
 }
 
 }  // namespace corvela::generator

@@ -9,6 +9,7 @@
 #include "Blueprint.h"
 #include "LevelProbe.h"
 #include "model/Difficulty.h"
+#include "model/PersonSolver.h"
 
 namespace corvela::generator {
 
@@ -27,17 +28,18 @@ struct LevelFacts {
     std::int32_t bridgesCrossedTwice = 0;
     std::int32_t sharedEndpoints = 0;  // endpoints that take two paths or more
     std::int32_t widestEndpoint = 0;   // the most paths one endpoint takes
-    double grade = 0;
+    // How a person solves it: the deductions of each rule and the deepest one needed.
+    std::array<std::uint32_t, kPersonRuleCount> deductions{};
+    std::int32_t deepestRule = 0;
+    bool needsGuessing = false;
+    double grade = 0;  // the person's grade
 
     double Coverage() const { return static_cast<double>(coveredCells) / cellCount; }
 };
 
+// The person's solve is made here, from the probe's field; a level it cannot finish gets
+// needsGuessing and no grade.
 LevelFacts FactsOf(const Blueprint& blueprint, const LevelProbe& probe);
-
-// Harder for more candidates (more ways a number might go, as the player sees the field
-// before ruling any out), a larger search tree (ways that only fail later) and more of
-// the field to fill.
-double GradeOf(const LevelFacts& facts);
 
 struct MadeLevel {
     Difficulty diff = Difficulty::Classic5;

@@ -32,8 +32,8 @@ bool MeetsPackRules(const Blueprint& blueprint) {
         shared += blueprint.Role(cell) == CellRole::End && blueprint.PathsEndingAt(cell) >= 2;
     }
     if (IsBridges(blueprint.Diff())) {
-        // A bridge crossed one way only is a straight corridor; most must be crossed both ways.
-        return bridges > 0 && 2 * crossedTwice >= bridges;
+        // A bridge crossed one way only is a straight corridor: each is crossed both ways.
+        return bridges > 0 && crossedTwice == bridges;
     }
     if (IsGreedy(blueprint.Diff())) {
         return shared > 0;
@@ -96,11 +96,20 @@ MadeLevel LevelMaker::Make(const LayoutPlan& plan, std::uint64_t stream) const {
             probe = ProbeLevel(blueprint.Text(), diff_, limits_);
             ++verdicts[static_cast<std::size_t>(probe.verdict)];
         }
-        if (probe.verdict == Verdict::Unique) {
-            MadeLevel level = Accept(blueprint, probe, false);
-            level.verdicts = verdicts;
-            return level;
+        if (probe.verdict != Verdict::Unique) {
+            continue;
         }
+        LevelFacts facts = FactsOf(blueprint, probe);
+        // A fair puzzle never asks the player to guess, and a level is a field to fill.
+        if (facts.needsGuessing || facts.Coverage() < kMinCoverage) {
+            --verdicts[static_cast<std::size_t>(Verdict::Unique)];
+            ++verdicts[static_cast<std::size_t>(facts.needsGuessing ? Verdict::NeedsGuessing
+                                                                    : Verdict::TooSparse)];
+            continue;
+        }
+        MadeLevel level = Accept(blueprint, probe, std::move(facts), false);
+        level.verdicts = verdicts;
+        return level;
     }
     throw std::runtime_error("no level of " + std::string(DifficultyName(diff_)) + " after " +
                              std::to_string(kMaxAttempts) + " attempts");
@@ -142,7 +151,7 @@ MadeLevel LevelMaker::MakeTutorial(std::uint64_t stream) const {
             std::all_of(probe.options->begin(), probe.options->end(),
                         [](const StartPoint& s) { return s.Paths.size() == 1; });
         if (probe.verdict == Verdict::Unique && singleWays) {
-            MadeLevel level = Accept(blueprint, probe, true);
+            MadeLevel level = Accept(blueprint, probe, FactsOf(blueprint, probe), true);
             level.verdicts = verdicts;
             return level;
         }
@@ -151,12 +160,12 @@ MadeLevel LevelMaker::MakeTutorial(std::uint64_t stream) const {
                              " attempts");
 }
 
-MadeLevel LevelMaker::Accept(const Blueprint& blueprint, const LevelProbe& probe,
+MadeLevel LevelMaker::Accept(const Blueprint& blueprint, const LevelProbe& probe, LevelFacts facts,
                              bool tutorial) const {
     MadeLevel level;
     level.diff = diff_;
     level.text = blueprint.Text();
-    level.facts = FactsOf(blueprint, probe);
+    level.facts = std::move(facts);
     // The bounded search stands in for the game's; the game's own has the last word.
     const GameRun run = RunAsTheGame(level.text, diff_);
     const bool agrees =

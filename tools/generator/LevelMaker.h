@@ -21,7 +21,7 @@ class LevelMaker {
     MadeLevel MakeTutorial(std::uint64_t stream) const;
 
   private:
-    MadeLevel Accept(const class Blueprint& blueprint, const LevelProbe& probe,
+    MadeLevel Accept(const class Blueprint& blueprint, const LevelProbe& probe, LevelFacts facts,
                      bool tutorial) const;
 
     Difficulty diff_;

@@ -68,6 +68,10 @@ const char* Describe(Verdict verdict) {
             return "several solutions";
         case Verdict::SearchTooLong:
             return "search too long";
+        case Verdict::NeedsGuessing:
+            return "needs guessing";
+        case Verdict::TooSparse:
+            return "too sparse";
     }
     return "unknown";
 }

@@ -26,8 +26,10 @@ enum class Verdict {
     NoSolution,
     SeveralSolutions,
     SearchTooLong,
+    NeedsGuessing,  // unique, but a person's rules cannot finish it
+    TooSparse,      // unique and fair, but it leaves too much of the field empty
 };
-inline constexpr std::size_t kVerdictCount = 7;
+inline constexpr std::size_t kVerdictCount = 9;
 
 // "several solutions" and the like, for reports.
 const char* Describe(Verdict verdict);

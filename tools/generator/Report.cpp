@@ -5,6 +5,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "LayoutPlan.h"
 #include "ProgressBar.h"
 
 namespace corvela::generator {
@@ -59,6 +60,48 @@ std::string Lengths(const std::vector<std::int32_t>& lengths) {
     return text;
 }
 
+// "9 · 1 · 5 · 0 · 0": the deductions of rules 1 to 5.
+std::string Deductions(const LevelFacts& facts) {
+    std::string text;
+    for (const std::uint32_t count : facts.deductions) {
+        text += (text.empty() ? "" : " · ") + std::to_string(count);
+    }
+    return text;
+}
+
+// The person's side of a difficulty: its grades fifth by fifth, the rules its levels need
+// and how much of their fields they fill.
+void PersonDetails(std::ostringstream& out, const LevelSet& set) {
+    const std::size_t n = set.levels.size();
+    out << "| fifth | levels | grade min / median / max | deepest rule 1 · 2 · 3 · 4 · 5 | "
+           "covered min / median |\n"
+        << "|---:|---|---|---|---|\n";
+    for (std::size_t fifth = 0; fifth < 5; ++fifth) {
+        const std::size_t from = fifth * n / 5;
+        const std::size_t to = (fifth + 1) * n / 5;
+        if (from >= to) {
+            continue;
+        }
+        std::vector<double> grades;
+        std::vector<double> covered;
+        std::array<std::size_t, kPersonRuleCount + 1> deepest{};
+        for (std::size_t i = from; i < to; ++i) {
+            const LevelFacts& f = set.levels[i].facts;
+            grades.push_back(f.grade);
+            covered.push_back(100.0 * f.Coverage());
+            ++deepest[static_cast<std::size_t>(std::clamp(f.deepestRule, 0, 5))];
+        }
+        std::string rules;
+        for (std::size_t r = 1; r <= kPersonRuleCount; ++r) {
+            rules += (rules.empty() ? "" : " · ") + std::to_string(deepest[r]);
+        }
+        const auto low = *std::min_element(covered.begin(), covered.end());
+        out << "| " << fifth + 1 << " | " << from + 1 << "–" << to << " | "
+            << Spread(grades, "%.0f") << " | " << rules << " | " << Fixed(low, 0) << "% / "
+            << Fixed(Median(covered), 0) << "% |\n";
+    }
+}
+
 std::string PackDetails(const LevelSet& set) {
     if (IsBridges(set.diff)) {
         std::int32_t bridges = 0;
@@ -109,14 +152,14 @@ void SummaryRow(std::ostringstream& out, const LevelSet& set, const std::vector<
         << Spread(pairs, "%d") << " | " << Spread(lengths, "%d") << " | "
         << Spread(covered, "%.0f%%") << " | " << Spread(candidates, "%zu") << " | "
         << Spread(nodes, "%llu") << " | " << Fixed(Median(times), 3) << " / " << Fixed(worst, 3)
-        << " | " << Fixed(grades.empty() ? 0 : grades.front(), 1) << " – "
-        << Fixed(grades.empty() ? 0 : grades.back(), 1) << " |\n";
+        << " | " << Fixed(grades.empty() ? 0 : grades.front(), 0) << " – "
+        << Fixed(grades.empty() ? 0 : grades.back(), 0) << " |\n";
 }
 
 void LevelRows(std::ostringstream& out, const LevelSet& set, const std::vector<double>& times) {
     out << "| level | pairs | path lengths | covered | candidates | searched | nodes | time (ms) | "
-           "grade |\n"
-        << "|---:|---:|---|---:|---:|---:|---:|---:|---:|\n";
+           "deductions by rule | deepest | grade |\n"
+        << "|---:|---:|---|---:|---:|---:|---:|---:|---|---:|---:|\n";
     const std::size_t n = set.levels.size();
     std::vector<std::size_t> shown;
     for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{2}, n / 2 - 1, n / 2,
@@ -131,7 +174,7 @@ void LevelRows(std::ostringstream& out, const LevelSet& set, const std::vector<d
         out << "| " << i + 1 << " | " << f.pairs << " | " << Lengths(f.pathLengths) << " | "
             << Percent(f.Coverage()) << " | " << f.candidatesFound << " | " << f.candidates << " | "
             << f.pathsPlaced << " | " << Fixed(i < times.size() ? times[i] : 0, 3) << " | "
-            << Fixed(f.grade, 1) << " |\n";
+            << Deductions(f) << " | " << f.deepestRule << " | " << Fixed(f.grade, 0) << " |\n";
     }
 }
 
@@ -181,9 +224,8 @@ std::string RenderReport(const std::vector<LevelSet>& sets,
         << "1. Random paths of the pack's rules are laid on an empty field: in Bridges first "
            "two paths across each bridge (one each way), in Greedy first endpoints that several "
            "paths leave from, then ordinary paths until the plan's share of the field is covered, "
-           "and late in a difficulty path ends are stretched into the cells left over. One end of "
-           "each path becomes its start number (the path's length in cells), the other its "
-           "endpoint.\n"
+           "then path ends are stretched into the cells left over. One end of each path becomes "
+           "its start number (the path's length in cells), the other its endpoint.\n"
         << "2. The level text is read, its candidates built and its search run by the game's own "
            "code. The search used here follows the game's step for step but stops at a second "
            "solution or after a budget of candidate tests.\n"
@@ -198,18 +240,46 @@ std::string RenderReport(const std::vector<LevelSet>& sets,
         << Grouped(figures.limits.searchBudget)
         << " candidate tests. The game's own search then runs once more to the end and must "
            "agree, count for count.\n"
-        << "5. Each difficulty climbs from three short paths on an open field to many long paths "
-           "over nearly all of it. For each level several layouts are made, from the plan of its "
-           "place in the difficulty and of its neighbours, until one comes close to the grade "
-           "that place should have; the levels are then ordered by grade. Level 1 of Classic5, "
+        << "5. It must also be fair and full: the person's solver (below) finishes it without "
+           "guessing, and its paths cover at least "
+        << Fixed(100 * kMinCoverage, 0)
+        << "% of the field. Every bridge is crossed both ways; every Greedy level has an "
+           "endpoint that takes several paths, and more of them as the difficulty climbs.\n"
+        << "6. Each difficulty climbs from a full field of short paths that a person solves "
+           "by the first rules to long paths that need the deeper ones. For each level several "
+           "layouts are made, from the plan of its place in the difficulty and of its "
+           "neighbours, until one comes close to the grade that place should have; the levels "
+           "are then ordered by grade. No level of a 6×6, 7×7 or 8×8 difficulty is graded "
+           "below the level a third of the way through the size below, and the last quarter "
+           "of every 8×8 difficulty looks for levels that need a trial. Level 1 of Classic5, "
            "the tutorial, has three straight paths of 2, 3 and 4 cells, each number with a "
            "single candidate.\n\n"
-        << "The grade is 10·log2(1 + candidates beyond one per number) + 5·log2(1 + search "
-           "nodes beyond one per number) + 50 × the share of cells the solution covers: more "
-           "ways for each number to go, more dead ends for the search, more field to fill. "
-           "Candidates are those the enumeration finds, as the player sees the field; "
-           "\"searched\" counts what is left after the Classic pruning; search nodes are the "
-           "paths the search places.\n\n";
+        << "## The person's grade\n\n"
+        << "`corvela-levels grade` and the generator share one solver (`src/model/"
+           "PersonSolver.h`) that solves a level only by deductions a person makes, from every "
+           "candidate the enumeration finds. Its rules, each tried only when every shallower "
+           "one is stuck:\n\n"
+        << "1. single way: a number with one candidate left is drawn, and the ways of other "
+           "numbers that cross it are struck;\n"
+        << "2. lone reach: when every endpoint must be used, an endpoint that only one number "
+           "can still reach takes that number's candidates that end there;\n"
+        << "3. shared cells: cells every candidate of a number passes are that number's, so "
+           "other numbers' candidates through them are struck (a bridge keeps its two "
+           "directions, a Greedy endpoint its capacity);\n"
+        << "4. no dead end: a candidate that would leave another number without a candidate, "
+           "or an endpoint that must be used without a number to reach it, is struck;\n"
+        << "5. one trial: a candidate whose drawing leads, by rules 1–4 alone, to a "
+           "contradiction is struck.\n\n"
+        << "A level that these rules cannot finish needs guessing; no shipped level does. One "
+           "deduction is one number drawn (rule 1), one endpoint settled (2), one number "
+           "whose shared cells strike other ways (3), one number whose dead ends are struck "
+           "(4), one candidate struck by a trial (5). The grade is\n\n"
+        << "    grade = n1 + 2·n2 + 3·n3 + 5·n4 + 10·n5 + 5·(deepest rule − 1)\n\n"
+        << "with nk the deductions by rule k: every deduction counts by its depth, and the "
+           "deepest rule needed adds a step of its own. The candidates, the searched "
+           "candidates (what is left after the Classic pruning) and the search nodes (the "
+           "paths the game's search places) below measure the game's work, not the "
+           "person's.\n\n";
 
     out << "## The whole set\n\n"
         << "- " << Grouped(levels)
@@ -232,7 +302,8 @@ std::string RenderReport(const std::vector<LevelSet>& sets,
     out << counts << ".\n\n"
         << "Each column gives min / median / max over the difficulty; path lengths are over all "
            "its paths; candidates are those found; the time is the full enumeration in "
-           "milliseconds (median / worst); the grade runs from the first level to the last.\n\n"
+           "milliseconds (median / worst); the person's grade runs from the first level to the "
+           "last.\n\n"
         << "| difficulty | levels | pairs | path length | cells covered | candidates | search "
            "nodes | time (ms) | grade |\n"
         << "|---|---:|---|---|---|---|---|---|---|\n";
@@ -246,7 +317,10 @@ std::string RenderReport(const std::vector<LevelSet>& sets,
         if (!details.empty()) {
             out << details << "\n\n";
         }
-        out << "The first, middle and last levels:\n\n";
+        out << "The person's grade by fifth of the difficulty, the deepest rule its levels need "
+               "and the share of the field they cover:\n\n";
+        PersonDetails(out, sets[s]);
+        out << "\nThe first, middle and last levels:\n\n";
         LevelRows(out, sets[s], timesMs[s]);
     }
     return out.str();

@@ -21,7 +21,14 @@ namespace {
 // A later stream for a slot whose level repeats an earlier one.
 constexpr std::uint64_t kRetryStride = 1000003;
 constexpr std::uint64_t kMaxSamplesPerSlot = 24;
+// Few layouts need a trial, or stand above the floor early in a large field; a slot that
+// wants one looks longer.
+constexpr std::uint64_t kMaxRuleSamplesPerSlot = 240;
+// What a level that breaks a rule of its slot counts as further off than any grade.
+constexpr double kMissedRule = 1000;
 constexpr double kGradeTolerance = 0.03;  // of the difficulty's grade range
+// Layouts that need a trial are rare enough that one somewhat off the grade is taken.
+constexpr double kTrialGradeTolerance = 0.5;
 constexpr double kStageSpread = 0.1;
 
 struct Task {
@@ -44,7 +51,8 @@ double StageOf(Difficulty diff, std::size_t slot, std::size_t count) {
 
 // Levels are made for a slot until one comes close to the slot's grade, so that grades
 // climb evenly through the difficulty; the plans of neighbouring stages take turns, which
-// widens what a slot can get.
+// widens what a slot can get. A level below the difficulty's floor, or one late in an 8x8
+// difficulty that a person solves without a trial, is taken only when nothing better came.
 MadeLevel MakeSlot(const LevelMaker& maker, Difficulty diff, std::size_t slot, std::size_t count,
                    std::uint64_t stream) {
     if (IsTutorialSlot(diff, slot)) {
@@ -55,20 +63,32 @@ MadeLevel MakeSlot(const LevelMaker& maker, Difficulty diff, std::size_t slot, s
     const double stage = StageOf(diff, slot, count);
     const double target = TargetGrade(diff, stage);
     const GradeRange range = GradesOf(diff);
-    const double tolerance = kGradeTolerance * (range.hardest - range.easiest);
+    const bool wantsTrial = WantsTrial(diff, stage);
+    const double tolerance =
+        (wantsTrial ? kTrialGradeTolerance : kGradeTolerance) * (range.hardest - range.easiest);
+    const auto miss = [&](const MadeLevel& level) {
+        double distance = std::abs(level.facts.grade - target);
+        distance += level.facts.grade < range.easiest ? kMissedRule : 0;
+        distance += wantsTrial && level.facts.deepestRule < 5 ? kMissedRule : 0;
+        return distance;
+    };
     MadeLevel best;
     std::array<std::uint64_t, kVerdictCount> verdicts{};
-    for (std::uint64_t sample = 0; sample < kMaxSamplesPerSlot; ++sample) {
+    // A level that breaks a rule of its slot sends the search on, for longer.
+    for (std::uint64_t sample = 0;
+         sample <
+         (sample > 0 && miss(best) >= kMissedRule ? kMaxRuleSamplesPerSlot : kMaxSamplesPerSlot);
+         ++sample) {
         const double nearby = stage + kStageSpread * (static_cast<double>(sample % 3) - 1.0);
-        MadeLevel level = maker.Make(PlanFor(diff, nearby), stream * kMaxSamplesPerSlot + sample);
+        MadeLevel level =
+            maker.Make(PlanFor(diff, nearby), stream * kMaxRuleSamplesPerSlot + sample);
         for (std::size_t v = 0; v < kVerdictCount; ++v) {
             verdicts[v] += level.verdicts[v];
         }
-        if (sample == 0 ||
-            std::abs(level.facts.grade - target) < std::abs(best.facts.grade - target)) {
+        if (sample == 0 || miss(level) < miss(best)) {
             best = std::move(level);
         }
-        if (std::abs(best.facts.grade - target) <= tolerance) {
+        if (miss(best) <= tolerance) {
             break;
         }
     }

@@ -12,5 +12,6 @@ inline constexpr int kExitUsage = 2;
 
 int SolveCommand(const std::vector<std::string>& args);
 int CheckCommand(const std::vector<std::string>& args);
+int GradeCommand(const std::vector<std::string>& args);
 
 }  // namespace corvela::tools

@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "commands:\n"
     "  solve FILE   candidates, solutions and the first solution of one level\n"
     "  check PATH…  reads and solves every level file under the given folders or files\n"
+    "  grade FILE…  solves levels as a person does, by named rules, and grades them\n"
     "\n"
     "Run 'corvela-levels <command> --help' for a command's options,\n"
     "'corvela-levels --version' for the version.\n";
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     }
     if (command == "check") {
         return CheckCommand(args);
+    }
+    if (command == "grade") {
+        return GradeCommand(args);
     }
     std::cerr << "corvela-levels: unknown command '" << command << "'\n\n" << kUsage;
     return kExitUsage;

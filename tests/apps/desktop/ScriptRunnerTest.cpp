@@ -118,11 +118,11 @@ TEST_F(ScriptRunnerTest, CellsDrawAPathAndATapOnItTakesItAway) {
     ASSERT_FALSE(
         Play("set-pref Classic5Done 1\n"
              "level Classic5 2\n"
-             "cells 0-4 0-3 0-2\n"
+             "cells 4-3 3-3 3-2\n"
              "expect-pref Classic5MoveCount 1"));
     ASSERT_EQ(Game::Paths.size(), 1u);
-    EXPECT_EQ(Game::Paths.front()->midPoints, (std::vector<Point>{{0, 3}, {0, 2}}));
-    ASSERT_FALSE(Play("cells 0-3"));
+    EXPECT_EQ(Game::Paths.front()->midPoints, (std::vector<Point>{{3, 3}, {3, 2}}));
+    ASSERT_FALSE(Play("cells 3-3"));
     EXPECT_TRUE(Game::Paths.empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(ScriptRunnerTest, InvokeRunsAHandlerAsItsButtonWould) {
     ASSERT_FALSE(
         Play("set-pref Classic5Done 1\n"
              "level Classic5 2\n"
-             "cells 0-4 0-3 0-2\n"
+             "cells 4-3 3-3 3-2\n"
              "invoke Game.OnRestart\n"
              "expect-no-pref Classic5Save\n"
              "expect-scene game"));
@@ -147,7 +147,7 @@ TEST_F(ScriptRunnerTest, TouchesInTheEnginesUnitsAndOnNamedObjectsReachTheContro
     for (const std::string& tap :
          {std::string("tap Restart"), "tap " + at, "press " + at + "\nrelease"}) {
         SCOPED_TRACE(tap);
-        ASSERT_FALSE(Play("level Classic5 2\ncells 0-4 0-3 0-2"));
+        ASSERT_FALSE(Play("level Classic5 2\ncells 4-3 3-3 3-2"));
         ASSERT_EQ(Game::Paths.size(), 1u);
         ASSERT_FALSE(Play(tap + "\nwait 0.1"));
         EXPECT_TRUE(Game::Paths.empty());
@@ -157,7 +157,7 @@ TEST_F(ScriptRunnerTest, TouchesInTheEnginesUnitsAndOnNamedObjectsReachTheContro
 TEST_F(ScriptRunnerTest, InTheBackgroundTheGameIsPausedAndTakesNoTouches) {
     ASSERT_FALSE(Play("level Classic5 2\nwait 0.5"));
     const double before = game.Engine().GetTime().now;
-    ASSERT_FALSE(Play("background\nwait 10\ncells 0-4 0-3 0-2"));
+    ASSERT_FALSE(Play("background\nwait 10\ncells 4-3 3-3 3-2"));
     EXPECT_DOUBLE_EQ(game.Engine().GetTime().now, before);
     EXPECT_TRUE(Game::Paths.empty());
     ASSERT_FALSE(Play("foreground\nwait 1"));
@@ -214,7 +214,7 @@ TEST_F(ScriptProgramTest, ExitsZeroOneOrTwoAndNamesTheLine) {
         int exitCode;
         const char* message;
     } cases[] = {
-        {"level Greedy5 1\ncells 0-1 0-0\nexpect-pref Greedy5MoveCount 1\n", 0, ""},
+        {"level Greedy5 1\ncells 2-3 3-3\nexpect-pref Greedy5MoveCount 1\n", 0, ""},
         {"level Greedy5 1\n\nexpect-scene levels\n", 1,
          "test.script:3: expect-scene levels: expected scene 'levels', found 'game'"},
         {"level Greedy5 1\nhop\n", 2, "test.script:2: unknown command 'hop'"},
@@ -230,7 +230,7 @@ TEST_F(ScriptProgramTest, ExitsZeroOneOrTwoAndNamesTheLine) {
 
 TEST_F(ScriptProgramTest, TheStoreIsInMemoryUnlessADataFolderIsGiven) {
     // Level 2 is the next in order, so the drawn path is saved.
-    const std::string draw = "set-pref Classic5Done 1\nlevel Classic5 2\ncells 0-4 0-3 0-2\n";
+    const std::string draw = "set-pref Classic5Done 1\nlevel Classic5 2\ncells 4-3 3-3 3-2\n";
     const std::string stored = "level Classic5 2\nexpect-pref Classic5MoveCount 1\n";
     ASSERT_EQ(Run(draw).exitCode, 0);
     EXPECT_EQ(Run(stored).exitCode, 1) << "nothing was kept";

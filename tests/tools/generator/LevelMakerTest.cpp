@@ -10,6 +10,7 @@
 #include "LevelMaker.h"
 #include "SetGenerator.h"
 #include "model/LevelReader.h"
+#include "model/PersonSolver.h"
 #include "model/SolutionSearch.h"
 
 namespace corvela::generator {
@@ -77,6 +78,25 @@ TEST_P(LevelMakerTest, MadeLevelHasOneSolutionThatTakesEveryEndpoint) {
             }
         }
     }
+}
+
+// What a person meets: a field mostly filled, solved by the rules without a guess, and
+// graded as the level tool grades the file.
+TEST_P(LevelMakerTest, MadeLevelIsFairAndFull) {
+    const MakeCase make = GetParam();
+    const MadeLevel level = LevelMaker(make.diff, kSeed).Make(PlanFor(make.diff, make.stage), 2);
+    EXPECT_GE(level.facts.Coverage(), kMinCoverage) << level.text;
+    EXPECT_FALSE(level.facts.needsGuessing) << level.text;
+    const GameView view = ViewAsTheGame(level.text, make.diff);
+    LevelReadResult read = ReadLevel(level.text, make.diff, "made");
+    ASSERT_TRUE(std::holds_alternative<Level>(read));
+    const Level& asRead = std::get<Level>(read);
+    const PersonSolve person = SolveAsAPerson(asRead.field, asRead.PathOptions);
+    ASSERT_TRUE(person.solved) << level.text;
+    EXPECT_EQ(person.grade, level.facts.grade);
+    EXPECT_EQ(person.deepestRule, level.facts.deepestRule);
+    EXPECT_EQ(CoveredCells(asRead.field, person.paths), level.facts.coveredCells);
+    ASSERT_EQ(view.solutions.size(), 1u);
 }
 
 TEST_P(LevelMakerTest, SameSeedAndStreamMakeTheSameLevel) {
