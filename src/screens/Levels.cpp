@@ -62,6 +62,7 @@ void Levels::Start() {
     LoadLevels();
     SetPageNav();
     PosGrids();
+    ShowPages();
     SetText(starsLabel, OutOf(GetStarsCount(Diff), 3 * GetLevelCount(Diff)));
     SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
     Admob::UpdateVideoReadySprite();
@@ -70,7 +71,7 @@ void Levels::Start() {
 }
 
 void Levels::SetResolution() {
-    SetTallScreenCamera(GetEngine());
+    FitScreenCamera(GetEngine());
 }
 
 engine::GameObject* Levels::GridFor(std::int32_t k) const {
@@ -171,7 +172,9 @@ void Levels::TurnPage(std::int32_t step) {
     if (slide != nullptr && slide->IsPlaying()) {
         return;
     }
+    const std::int32_t leaving = page;
     page += step;
+    ShowPages(slide != nullptr ? leaving : 0);
     if (slide != nullptr) {
         const engine::Vec3 from = grids->LocalPosition();
         slide->SetFrom(from);
@@ -180,6 +183,17 @@ void Levels::TurnPage(std::int32_t step) {
         slide->PlayForward();
     }
     SetPageNav();
+}
+
+void Levels::ShowPages(std::int32_t leaving) {
+    engine::GameObject* const grids[] = {Grid1, Grid2, Grid3, Grid4, Grid5, Grid6};
+    for (std::int32_t p = 1; p <= 6; ++p) {
+        SetShown(grids[p - 1], p == page || p == leaving);
+    }
+}
+
+void Levels::OnPageSlid() {
+    ShowPages();
 }
 
 void Levels::OnNext() {
@@ -224,6 +238,7 @@ void Levels::Register(engine::ComponentRegistry& registry) {
         .Member("selectLbl", &Levels::selectLbl);
     registry.Handler("Levels.OnNext", &Levels::OnNext);
     registry.Handler("Levels.OnPrev", &Levels::OnPrev);
+    registry.Handler("Levels.OnPageSlid", &Levels::OnPageSlid);
     registry.Handler("Levels.OnBack", &Levels::OnBack);
     registry.Handler("Levels.OnAlphaFinished", &Levels::OnAlphaFinished);
 }

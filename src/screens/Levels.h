@@ -61,6 +61,8 @@ class Levels : public HintPanelScreen {
     void PosGrids();
     void OnNext();
     void OnPrev();
+    // The end of a page's slide: from then on only the page it brought is shown.
+    void OnPageSlid();
     void OnBack();
     void OnAlphaFinished();
 
@@ -77,6 +79,9 @@ class Levels : public HintPanelScreen {
   private:
     engine::GameObject* GridFor(std::int32_t k) const;
     void TurnPage(std::int32_t step);
+    // Shows the current page, and while a slide runs the page it leaves; hides the others, so
+    // that a wide window shows no neighbour and no neighbour's button takes a tap.
+    void ShowPages(std::int32_t leaving = 0);
 };
 
 }  // namespace corvela

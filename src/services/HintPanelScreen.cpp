@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextMetrics.h"
 #include "services/Admob.h"
 #include "services/PlayEffect.h"
 
@@ -102,7 +103,9 @@ void HintPanelScreen::OnCloseRewarded() {
 void HintPanelScreen::UpdateHintsCount() {
     const int hints = platform::Prefs().GetInt("Hints");
     if (ui::Label* label = HintLabel()) {
-        label->SetText(hints <= 0 ? "+" : std::to_string(hints));
+        // A big count shrinks to stay on its badge.
+        ui::FitLabelText(*label, hints <= 0 ? "+" : std::to_string(hints),
+                         label->FitWidth() > 0 ? label->FitWidth() : 1e6f, label->FitHeight());
     }
 }
 

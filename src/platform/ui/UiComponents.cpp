@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layered.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/ScaleTween.h"
@@ -20,6 +21,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     ScaleTween::Register(registry);
     Collider::Register(registry);
     Button::Register(registry);
+    Layered::Register(registry);
 }
 
 }  // namespace corvela::ui
