@@ -104,6 +104,7 @@ TEST_F(Completion, TheFirstLevelOfTheGameIsTutorialedOnce) {
         ASSERT_TRUE(TapObject("OkStep3"));
         Drag(SolutionPath(1));
         ASSERT_TRUE(TapObject("OkStep5"));
+        backend.Advance(0.5);  // step 6's OK stands where step 5's was: not a double tap
         ASSERT_TRUE(TapObject("OkStep6"));
         Drag(SolutionPath(2));
         ASSERT_EQ(Game::Level, 2);

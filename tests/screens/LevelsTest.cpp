@@ -194,6 +194,37 @@ TEST_F(LevelsScreen, ASlideFromALaterPageStartsWhereTheGridsAre) {
     EXPECT_TRUE(Shown(TheLevels().NextButton));
 }
 
+// A wide window has room for the neighbouring pages: they stay hidden and take no tap, and
+// a page turn still slides, with the page it leaves shown until the slide ends.
+TEST_F(LevelsScreen, AWideWindowShowsOnlyTheCurrentPage) {
+    backend.Host().SetScreenSize(1920, 1080);
+    prefs.SetInt("Classic7Done", 149);
+    Open(Difficulty::Classic7);
+    ASSERT_EQ(TheLevels().page, 6);
+    Levels& screen = TheLevels();
+    engine::GameObject* const grids[] = {screen.Grid1, screen.Grid2, screen.Grid3,
+                                         screen.Grid4, screen.Grid5, screen.Grid6};
+    for (int p = 1; p <= 6; ++p) {
+        EXPECT_EQ(grids[p - 1]->ActiveInHierarchy(), p == 6) << "page " << p;
+    }
+    // Level 105, the last column of page 5, stands on screen left of page 6.
+    const engine::Vec2 left = *backend.CenterOf("Level105");
+    ASSERT_GT(left.x, -1920.0f / 1080 * 400);
+    backend.Press(left);
+    backend.Release(left);
+    backend.Advance(kFade);
+    EXPECT_EQ(SceneName(), scenes::kLevels);
+
+    ASSERT_TRUE(backend.Tap("PrevButton"));
+    backend.Advance(0.1);
+    EXPECT_TRUE(screen.Grid5->ActiveInHierarchy());
+    EXPECT_TRUE(screen.Grid6->ActiveInHierarchy()) << "the page left slides away";
+    backend.Advance(kFade);
+    EXPECT_TRUE(screen.Grid5->ActiveInHierarchy());
+    EXPECT_FALSE(screen.Grid6->ActiveInHierarchy());
+    EXPECT_FALSE(screen.Grid4->ActiveInHierarchy());
+}
+
 TEST_F(LevelsScreen, APlayableLevelOpensThePlayScreenOnIt) {
     prefs.SetInt("Greedy6Done", 2);
     Game::LevelFile = "a/designers/level";

@@ -209,7 +209,7 @@ void Engine::Touch(const TouchEvent& touch) {
         return;
     }
     eventsWaiting_ = true;
-    touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels));
+    touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels), time_.now);
 }
 
 void Engine::Back() {
