@@ -220,6 +220,21 @@ class LayoutCheck {
                 Fault(d.object, "text " + Describe(d.rect) + " runs out of its box '" +
                                     PathOf(box->object) + "' " + Describe(box->rect));
             }
+            // Nor into a picture beside it on its box (the camera beside the free hint's
+            // words); what a pop-up lays over it is the pop-up's.
+            for (const Drawn& other : drawn_) {
+                if (other.label || other.depth > d.depth || IsBackdrop(other) ||
+                    other.object->Parent() == nullptr ||
+                    other.object->Parent() != d.object->Parent() || other.object == d.object ||
+                    MarkedLayered(other.object) || MarkedLayered(d.object) ||
+                    (BoxOf(d) != nullptr && BoxOf(d)->object == other.object)) {
+                    continue;
+                }
+                if (Area(Intersection(d.rect, other.rect)) > kOverlapSlack) {
+                    Fault(d.object, "text " + Describe(d.rect) + " runs under '" +
+                                        PathOf(other.object) + "' " + Describe(other.rect));
+                }
+            }
         }
     }
 

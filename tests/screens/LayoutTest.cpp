@@ -194,11 +194,12 @@ TEST_P(Layout, PlayScreenOfEverySizeAndItsPopUpsFit) {
     ExpectNoFaults();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Layout, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height) + "_" + info.param.language;
-                         });
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& shape) {
+    return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height) + "_" +
+           shape.param.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Layout, ::testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
 }  // namespace corvela::testing
