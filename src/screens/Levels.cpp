@@ -1,5 +1,6 @@
 #include "screens/Levels.h"
 
+#include <optional>
 #include <string>
 
 #include "model/LevelReader.h"
@@ -37,6 +38,16 @@ engine::Vec3 ButtonPosition(std::int32_t k) {
 
 }  // namespace
 
+std::string Levels::PackAndSize(Difficulty diff) {
+    const std::optional<Pack> pack = PackOf(diff);
+    if (!pack) {
+        return {};
+    }
+    const char* const keys[] = {"packClassic", "packBridges", "packGreedy"};
+    const std::string size = std::to_string(GetFieldSize(diff));
+    return Localizations::Text(keys[static_cast<int>(*pack)]) + " · " + size + "×" + size;
+}
+
 Levels::~Levels() {
     if (instance == this) {
         instance = nullptr;
@@ -67,6 +78,7 @@ void Levels::Start() {
     SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectLevel"));
+    SetText(packLbl, PackAndSize(Diff));
     SetText(store1, Localizations::Text("freeHint"));
 }
 
@@ -235,7 +247,8 @@ void Levels::Register(engine::ComponentRegistry& registry) {
         .Member("MainPanel", &Levels::MainPanel)
         .Member("starsLabel", &Levels::starsLabel)
         .Member("hintLabel", &Levels::hintLabel)
-        .Member("selectLbl", &Levels::selectLbl);
+        .Member("selectLbl", &Levels::selectLbl)
+        .Member("packLbl", &Levels::packLbl);
     registry.Handler("Levels.OnNext", &Levels::OnNext);
     registry.Handler("Levels.OnPrev", &Levels::OnPrev);
     registry.Handler("Levels.OnPageSlid", &Levels::OnPageSlid);

@@ -225,6 +225,33 @@ TEST_F(LevelsScreen, AWideWindowShowsOnlyTheCurrentPage) {
     EXPECT_FALSE(screen.Grid4->ActiveInHierarchy());
 }
 
+// The title says which pack and size the pages hold, from the pack names of the texts.
+TEST_F(LevelsScreen, TheTitleNamesThePackAndTheSize) {
+    Open(Difficulty::Bridges6);
+    ASSERT_NE(TheLevels().packLbl, nullptr);
+    EXPECT_EQ(TheLevels().packLbl->Text(), "Bridges pack · 6×6");
+    Open(Difficulty::Greedy8);
+    EXPECT_EQ(TheLevels().packLbl->Text(), "Nodes pack · 8×8");
+}
+
+TEST_F(LevelsScreen, TheTitleNamesThePackAndTheSizeInRussian) {
+    backend.Host().SetSystemLanguage("ru");
+    Open(Difficulty::Classic5);
+    ASSERT_NE(TheLevels().packLbl, nullptr);
+    EXPECT_EQ(TheLevels().packLbl->Text(), "Пакет Классический · 5×5");
+}
+
+// On the last page the arrow back a page is not a second Back button.
+TEST_F(LevelsScreen, ThePageArrowsLookUnlikeTheBackButton) {
+    prefs.SetInt("Greedy5Done", 40);
+    Open(Difficulty::Greedy5);
+    ASSERT_TRUE(Shown(TheLevels().PrevButton));
+    const std::string back =
+        backend.Engine().Find("Back")->GetComponent<ui::Sprite>()->SpriteName();
+    EXPECT_NE(TheLevels().PrevButton->GetComponent<ui::Sprite>()->SpriteName(), back);
+    EXPECT_NE(TheLevels().NextButton->GetComponent<ui::Sprite>()->SpriteName(), back);
+}
+
 TEST_F(LevelsScreen, APlayableLevelOpensThePlayScreenOnIt) {
     prefs.SetInt("Greedy6Done", 2);
     Game::LevelFile = "a/designers/level";
