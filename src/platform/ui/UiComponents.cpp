@@ -1,6 +1,7 @@
 #include "platform/ui/UiComponents.h"
 
 #include "platform/ui/AlphaTween.h"
+#include "platform/ui/BackKeyButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
@@ -22,6 +23,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     Collider::Register(registry);
     Button::Register(registry);
     Layered::Register(registry);
+    BackKeyButton::Register(registry);
 }
 
 }  // namespace corvela::ui
