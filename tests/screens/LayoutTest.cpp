@@ -155,22 +155,49 @@ TEST_P(Layout, LevelPagesFit) {
     ExpectNoFaults();
 }
 
-TEST_P(Layout, TutorialStepsFit) {
+// Every step says in words what it shows, besides fitting.
+TEST_P(Layout, TutorialStepsFitAndSayWhatTheyMean) {
     prefs.DeleteKey("Tutorialed");
     Open(Difficulty::Classic5, 1);
     backend.Advance(kFade);
     Game& game = Screen();
+    const auto words = [&](const char* step) {
+        const engine::GameObject* panel = backend.Engine().Find(step);
+        std::string text;
+        for (const ui::DrawItem& item : backend.LastDrawList().items) {
+            const auto* label = std::get_if<ui::LabelItem>(&item.content);
+            bool inside = false;
+            for (const engine::GameObject* o = item.object; o != nullptr; o = o->Parent()) {
+                inside = inside || o == panel;
+            }
+            if (label != nullptr && inside) {
+                for (const auto& line : label->lines) {
+                    for (const ui::TextRun& run : line) {
+                        text += run.text;
+                    }
+                }
+            }
+        }
+        // "OK" on its button is not an explanation.
+        return text.size() > 12;
+    };
     Look("game, tutorial step 1");
+    EXPECT_TRUE(words("Step1"));
     game.OnOkStep1();
     Look("game, tutorial step 2");
+    EXPECT_TRUE(words("Step2"));
     game.ShowStep3();
     Look("game, tutorial step 3");
+    EXPECT_TRUE(words("Step3"));
     game.OnOkStep3();
     Look("game, tutorial step 4");
+    EXPECT_TRUE(words("Step4"));
     game.ShowStep5();
     Look("game, tutorial step 5");
+    EXPECT_TRUE(words("Step5")) << "three stars and no words";
     game.OnOkStep5();
     Look("game, tutorial step 6");
+    EXPECT_TRUE(words("Step6")) << "a restart icon and no words";
     ExpectNoFaults();
 }
 
