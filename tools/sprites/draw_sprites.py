@@ -234,6 +234,8 @@ def stroke_style(colour=GLYPH, width=9):
 def icons():
     sprite("btn_back", 70, 70, badge(70, [
         path("M58 50 H34 M46 36 L32 50 L46 64", **stroke_style(width=10))]))
+    # A progress bar and its track, tinted by the game.
+    sprite("bar", 40, 12, [rect(0, 0, 40, 12, 6, fill=WHITE)])
     # The level pages' turn: a chevron on a rounded square, unlike the round Back arrow.
     sprite("btn_page", 80, 80, [
         shadow_rect(6, 6, 68, 64, 18, drop=3),
