@@ -281,6 +281,7 @@ TEST_P(HintsAlone, FinishAShippedLevel) {
         HintAndWait();
         ASSERT_EQ(Game::Paths.size(), static_cast<std::size_t>(i + 1)) << "hint " << i + 1;
     }
+    backend.Advance(1);  // the solved board shows before the panel comes
     const auto& slide = *Screen().CompletePanel->GetComponent<ui::PositionTween>();
     EXPECT_EQ(Screen().CompletePanel->LocalPosition(), slide.To());
     EXPECT_EQ(Game::Level, level + 1);
