@@ -75,7 +75,7 @@ void Levels::Start() {
     PosGrids();
     ShowPages();
     SetText(starsLabel, OutOf(GetStarsCount(Diff), 3 * GetLevelCount(Diff)));
-    SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    SetText(hintLabel, HintCountText(platform::Prefs().GetInt("Hints")));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectLevel"));
     SetText(packLbl, PackAndSize(Diff));

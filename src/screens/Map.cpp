@@ -59,7 +59,7 @@ void Map::Start() {
     instance = this;
     FadeIn(MainPanel);
     FillProgress();
-    SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    SetText(hintLabel, HintCountText(platform::Prefs().GetInt("Hints")));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectPack"));
     SetText(classicPack, Localizations::Text("packClassic"));

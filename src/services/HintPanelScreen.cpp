@@ -100,11 +100,16 @@ void HintPanelScreen::OnCloseRewarded() {
     }
 }
 
+std::string HintCountText(int hints) {
+    constexpr int kShownAtMost = 99;
+    return hints > kShownAtMost ? std::to_string(kShownAtMost) + "+" : std::to_string(hints);
+}
+
 void HintPanelScreen::UpdateHintsCount() {
     const int hints = platform::Prefs().GetInt("Hints");
     if (ui::Label* label = HintLabel()) {
         // A big count shrinks to stay on its badge.
-        ui::FitLabelText(*label, hints <= 0 ? "+" : std::to_string(hints),
+        ui::FitLabelText(*label, hints <= 0 ? "+" : HintCountText(hints),
                          label->FitWidth() > 0 ? label->FitWidth() : 1e6f, label->FitHeight());
     }
 }

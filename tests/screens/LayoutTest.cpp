@@ -6,6 +6,7 @@
 
 #include "LayoutCheck.h"
 #include "MenuTestSupport.h"
+#include "localads/VideoScreen.h"
 #include "platform/ui/PositionTween.h"
 #include "screens/Splash.h"
 
@@ -111,12 +112,23 @@ TEST_P(Layout, MenuAndItsPopUpsFit) {
     TheMenu().OnBackKey();
     backend.Advance(0.1);
     Look("menu, exit toast");
+    backend.Advance(3);
+    TheMenu().OnLb();
+    Look("menu, leaderboard");
+    backend.Engine().Back();
+    TheMenu().OnAch();
+    Look("menu, achievements");
+    backend.Engine().Back();
     ExpectNoFaults();
 }
 
 TEST_P(Layout, MapPacksAndSizesFit) {
     // Counts far beyond any the game stores: the labels must still fit.
-    prefs.SetInt("Classic5Done", 150);
+    prefs.SetInt("Classic5Done", 1000000000);
+    prefs.SetInt("Hints", 1000000000);
+    for (int level = 1; level <= 150; ++level) {
+        prefs.SetInt("Classic5lvl" + std::to_string(level), 1000000000);
+    }
     Enter(scenes::kMap);
     Look("map, packs");
     for (const char* pack : {"ClassicCard", "BridgesCard", "GreedyCard"}) {
@@ -214,6 +226,12 @@ TEST_P(Layout, PlayScreenOfEverySizeAndItsPopUpsFit) {
     Screen().ShowRewardedPopup();
     Look("game, reward pop-up");
     Screen().OnCloseRewarded();
+    backends::VideoScreen::Show(backend.Engine(), 5, {}, {});
+    Look("game, video stand-in", 1.5);
+    backend.Engine().Destroy(*backend.Engine().Find(backends::VideoScreen::kObjectName));
+    SlideIn("RatePanel");
+    Look("game, rating");
+    Screen().OnRateLater();
     Open(Difficulty::Classic6, 2);
     PlayFirstSolution();
     backend.Advance(2);
