@@ -21,6 +21,7 @@
 #include "screens/Map.h"
 #include "screens/Menu.h"
 #include "sdl/SdlHandles.h"
+#include "services/GameSettings.h"
 
 namespace corvela::desktop {
 

@@ -4,7 +4,7 @@ fit its texts by the width they are drawn at on every platform (the page has no 
 measure). Run again when the font changes:
 
     python3 tools/fonts/font_advances.py assets/fonts/DejaVuSans.ttf \
-        src/platform/ui/FontAdvances.cpp
+        src/platform/ui/FontAdvances.cpp && clang-format -i src/platform/ui/FontAdvances.cpp
 """
 import struct
 import sys
