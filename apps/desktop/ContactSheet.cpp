@@ -168,7 +168,11 @@ class Tour {
         Step(
             game, "game, hint panel", [&] { play.OnShowStore(); }, [&] { play.OnCloseStore(); });
         Step(
-            game, "game, video stand-in", [&] { backends::VideoScreen::Show(engine, 5, {}, {}); },
+            game, "game, video stand-in",
+            [&] {
+                backends::VideoScreen::Show(
+                    engine, DeploymentSettings(engine).rewardedVideoStandIn.videoSeconds, {}, {});
+            },
             [&] {
                 if (engine::GameObject* video = engine.Find(backends::VideoScreen::kObjectName)) {
                     engine.Destroy(*video);
