@@ -70,7 +70,7 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
         }
         const bool takesValue = arg == "--screen" || arg == "--screenshot" || arg == "--time" ||
                                 arg == "--scene" || arg == "--data-dir" || arg == "--assets" ||
-                                arg == "--script" || arg == "--hints";
+                                arg == "--script" || arg == "--hints" || arg == "--contact-sheet";
         if (!takesValue) {
             return "unknown option '" + arg + "'";
         }
@@ -104,6 +104,8 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
             options.screenshot = value;
         } else if (arg == "--script") {
             options.script = value;
+        } else if (arg == "--contact-sheet") {
+            options.contactSheet = value;
         } else if (arg == "--scene") {
             options.scene = value;
             options.sceneChosen = true;
@@ -112,6 +114,10 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
         } else {
             options.assetsDir = value;
         }
+    }
+    if (options.contactSheet && (options.script || options.screenshot)) {
+        return "--contact-sheet makes its own pictures: it goes without --script and "
+               "--screenshot";
     }
     if (options.script && options.screenshot) {
         return "--script and --screenshot cannot be used together (a script takes its own "
@@ -139,6 +145,9 @@ The Corvela puzzle game in a window.
   --script FILE        no window: play the commands of FILE (see the README), exit 0
                        when all ran, 1 when one failed, 2 when one cannot be read;
                        preferences stay in memory unless --data-dir is given
+  --contact-sheet FILE no window: every screen and pop-up at the phone shapes, a
+                       tablet and two wide windows, in English and Russian, side by
+                       side in one PNG (docs/screenshots/contact-sheet.png)
   --help               this text
 
 In the window: F11 or Alt+Enter switches full screen, Escape goes back.

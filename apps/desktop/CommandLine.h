@@ -21,6 +21,8 @@ struct DesktopOptions {
     double seconds = 1.0;
     // Headless: play this script, then quit.
     std::optional<std::string> script;
+    // Headless: every screen at the phone shapes in both languages, in one PNG.
+    std::optional<std::string> contactSheet;
     std::string scene = "splash";
     bool sceneChosen = false;  // --scene was given
     // A designer's level file is played: progress goes to a store that dies with the run.

@@ -50,6 +50,7 @@ class ScreenshotGame {
     // Writes the last frame; false with the reason in `error` when it cannot.
     bool Save(const std::filesystem::path& file, std::string& error) const;
     const backends::SurfaceTarget& Picture() const { return target_; }
+    backends::SurfaceTarget& Picture() { return target_; }
     engine::Engine& Engine() { return game_.Engine(); }
     platform::Preferences& Store() { return *preferences_; }
     std::map<std::string, std::variant<int, std::string>> StoredPreferences() const;

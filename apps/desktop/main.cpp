@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "ContactSheet.h"
 #include "DesktopFiles.h"
 #include "ScreenshotGame.h"
 #include "ScriptRunner.h"
@@ -54,6 +55,16 @@ int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
     std::printf("wrote %s (%dx%d, scene '%s' after %g s)\n", options.screenshot->c_str(),
                 options.screen.width, options.screen.height, options.scene.c_str(),
                 options.seconds);
+    return EXIT_SUCCESS;
+}
+
+int MakeContactSheet(const DesktopOptions& options, const DesktopFiles& files) {
+    std::string error;
+    if (!WriteContactSheet(files, *options.contactSheet, error)) {
+        Complain("cannot make the contact sheet " + *options.contactSheet + ": " + error, false);
+        return EXIT_FAILURE;
+    }
+    std::printf("wrote %s\n", options.contactSheet->c_str());
     return EXIT_SUCCESS;
 }
 
@@ -135,7 +146,7 @@ int main(int argc, char** argv) {
         options.scene = *launch.scene;
     }
     options.throwawayProgress = launch.levelFile;
-    const bool windowed = !options.screenshot && !options.script;
+    const bool windowed = !options.screenshot && !options.script && !options.contactSheet;
     int result = EXIT_FAILURE;
     try {
         if (options.dataDir) {
@@ -143,9 +154,10 @@ int main(int argc, char** argv) {
             setenv("CORVELA_DATA_DIR", options.dataDir->c_str(), 1);
         }
         const DesktopFiles files = FindDesktopFiles(options.assetsDir, ProgramFolder());
-        result = options.script ? RunScript(options, files)
-                 : windowed     ? Play(options, files)
-                                : TakeScreenshot(options, files);
+        result = options.contactSheet ? MakeContactSheet(options, files)
+                 : options.script     ? RunScript(options, files)
+                 : windowed           ? Play(options, files)
+                                      : TakeScreenshot(options, files);
     } catch (const corvela::backends::PreferencesStoreInUse& error) {
         Complain(std::string("the game is running already: ") + error.what(), windowed);
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "play/PlayComponents.h"
+#include "screens/Caption.h"
 #include "screens/Levels.h"
 #include "screens/Lvl.h"
 #include "screens/Map.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Map::Register(registry);
     Levels::Register(registry);
     Lvl::Register(registry);
+    Caption::Register(registry);
     RegisterServiceComponents(registry);
     RegisterPlayComponents(registry);
 }

@@ -8,33 +8,14 @@
 #include "play/Cell.h"
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
-#include "play/TextWrap.h"
 #include "screens/Levels.h"
 #include "screens/Menu.h"
+#include "screens/SceneParts.h"
 #include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
 
 namespace corvela {
-
-namespace {
-
-// What fits on one line of a panel at the panels' font size.
-constexpr std::size_t kPanelLineChars = 30;
-
-void SetText(ui::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 Game::~Game() {
     if (instance == this) {
@@ -109,22 +90,19 @@ void Game::ResetPlayState() {
 }
 
 void Game::SetResolution() {
-    SetTallScreenCamera(GetEngine());
-    // Between 16:9 and 2:1, and beyond 2.04:1, the size above would cut the buttons and the
-    // field at the sides.
-    FitCameraToLayoutWidth(GetEngine());
+    FitScreenCamera(GetEngine());
 }
 
 void Game::SetTexts() {
     SetText(store1, Localizations::Text("freeHint"));
     SetText(completeLbl, Localizations::Text("levelComplete"));
-    SetText(tut1, WrapWords(Localizations::Text("tutStep1"), kPanelLineChars));
-    SetText(tut2, WrapWords(Localizations::Text("tutStep2"), kPanelLineChars));
-    SetText(tut3, WrapWords(Localizations::Text("tutStep3"), kPanelLineChars));
-    SetText(tut4, WrapWords(Localizations::Text("tutStep4"), kPanelLineChars));
+    SetText(tut1, Localizations::Text("tutStep1"));
+    SetText(tut2, Localizations::Text("tutStep2"));
+    SetText(tut3, Localizations::Text("tutStep3"));
+    SetText(tut4, Localizations::Text("tutStep4"));
     SetText(pathsLbl, Localizations::Text("pairs"));
     SetText(movesLbl, Localizations::Text("moves"));
-    SetText(rateText, WrapWords(Localizations::Text("rateText"), kPanelLineChars));
+    SetText(rateText, Localizations::Text("rateText"));
     SetText(never, Localizations::Text("never"));
     SetText(later, Localizations::Text("notNow"));
     SetText(rate, Localizations::Text("rate"));

@@ -161,6 +161,10 @@ class Game : public HintPanelScreen {
     // Hints: one correct path drawn cell by cell from the best-fitting solution.
     void OnHintMode();
     engine::Routine ShowPath();
+    // The solved board stays in view a moment, its paths pulsing once, before the completion
+    // panel comes over it (the panel's slide waits as long, by its delay in the scene).
+    engine::Routine ShowSolvedBoard();
+    static constexpr float kSolvedBoardSeconds = 0.45f;
 
     // The saved game of the difficulty. It belongs to level "Done" + 1, the one level that
     // can be half-played in order: no other level writes or deletes it.

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
+#include <numbers>
 #include <string_view>
 #include <utility>
 
 #include "platform/PlatformServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/PositionTween.h"
+#include "platform/ui/Sprite.h"
 #include "play/Game.h"
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
@@ -70,6 +74,7 @@ void Game::OnComplete() {
     const std::int32_t level = Level;
     PlayEffect(&Sound::PlayWin);
     SetShown(FogPanel, true);
+    StartRoutine(ShowSolvedBoard());
     const std::int32_t stars = GetStarsCount();
     if (Diff == Difficulty::Classic5 && level == 1 && !prefs.HasKey("Tutorialed")) {
         prefs.SetInt("Tutorialed", 1);
@@ -98,6 +103,34 @@ void Game::OnComplete() {
     if (Level > GetLevelCount(Diff)) {
         const std::string master = DiffKey(Diff, "MasterAch");
         GameCenterAI::CheckAchievement(master, 1, 1, GameCenterAI::AchievementId(master));
+    }
+}
+
+engine::Routine Game::ShowSolvedBoard() {
+    // The fog takes the taps at once but dims nothing yet.
+    ui::Sprite* fog = FogPanel != nullptr ? FogPanel->GetComponent<ui::Sprite>() : nullptr;
+    const float fogAlpha = fog != nullptr ? fog->Alpha() : 0;
+    if (fog != nullptr) {
+        fog->SetAlpha(0);
+    }
+    const engine::Vec3 scale =
+        GameFieldPanel != nullptr ? GameFieldPanel->LocalScale() : engine::Vec3{1, 1, 1};
+    constexpr float kStep = 0.02f;
+    constexpr float kPulseShare = 0.7f;  // of the pause; the board then rests
+    constexpr float kGrowth = 0.06f;
+    for (float t = 0; t < kSolvedBoardSeconds; t += kStep) {
+        const float share = std::min(1.0f, t / (kSolvedBoardSeconds * kPulseShare));
+        const float pulse = 1 + kGrowth * std::sin(std::numbers::pi_v<float> * share);
+        if (GameFieldPanel != nullptr) {
+            GameFieldPanel->SetLocalScale({scale.x * pulse, scale.y * pulse, scale.z});
+        }
+        co_await engine::WaitForSeconds{kStep};
+    }
+    if (GameFieldPanel != nullptr) {
+        GameFieldPanel->SetLocalScale(scale);
+    }
+    if (fog != nullptr) {
+        fog->SetAlpha(fogAlpha);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/Progress.h"
-#include "play/TextWrap.h"
+#include "screens/SceneParts.h"
 
 namespace corvela {
 
@@ -154,7 +154,7 @@ void Game::ShowLevelMessage(const std::string& reason) {
         GameFieldPanel->SetActive(false);
     }
     if (levelMessage != nullptr) {
-        levelMessage->SetText("This level cannot be opened.\n\n" + WrapWords(reason, 34));
+        SetText(levelMessage, "This level cannot be opened.\n\n" + reason);
         levelMessage->Object().SetActive(true);
     }
 }

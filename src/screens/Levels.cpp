@@ -1,5 +1,6 @@
 #include "screens/Levels.h"
 
+#include <optional>
 #include <string>
 
 #include "model/LevelReader.h"
@@ -37,6 +38,16 @@ engine::Vec3 ButtonPosition(std::int32_t k) {
 
 }  // namespace
 
+std::string Levels::PackAndSize(Difficulty diff) {
+    const std::optional<Pack> pack = PackOf(diff);
+    if (!pack) {
+        return {};
+    }
+    const char* const keys[] = {"packClassic", "packBridges", "packGreedy"};
+    const std::string size = std::to_string(GetFieldSize(diff));
+    return Localizations::Text(keys[static_cast<int>(*pack)]) + " · " + size + "×" + size;
+}
+
 Levels::~Levels() {
     if (instance == this) {
         instance = nullptr;
@@ -62,15 +73,17 @@ void Levels::Start() {
     LoadLevels();
     SetPageNav();
     PosGrids();
+    ShowPages();
     SetText(starsLabel, OutOf(GetStarsCount(Diff), 3 * GetLevelCount(Diff)));
-    SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    SetText(hintLabel, HintCountText(platform::Prefs().GetInt("Hints")));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectLevel"));
+    SetText(packLbl, PackAndSize(Diff));
     SetText(store1, Localizations::Text("freeHint"));
 }
 
 void Levels::SetResolution() {
-    SetTallScreenCamera(GetEngine());
+    FitScreenCamera(GetEngine());
 }
 
 engine::GameObject* Levels::GridFor(std::int32_t k) const {
@@ -171,7 +184,9 @@ void Levels::TurnPage(std::int32_t step) {
     if (slide != nullptr && slide->IsPlaying()) {
         return;
     }
+    const std::int32_t leaving = page;
     page += step;
+    ShowPages(slide != nullptr ? leaving : 0);
     if (slide != nullptr) {
         const engine::Vec3 from = grids->LocalPosition();
         slide->SetFrom(from);
@@ -180,6 +195,17 @@ void Levels::TurnPage(std::int32_t step) {
         slide->PlayForward();
     }
     SetPageNav();
+}
+
+void Levels::ShowPages(std::int32_t leaving) {
+    engine::GameObject* const grids[] = {Grid1, Grid2, Grid3, Grid4, Grid5, Grid6};
+    for (std::int32_t p = 1; p <= 6; ++p) {
+        SetShown(grids[p - 1], p == page || p == leaving);
+    }
+}
+
+void Levels::OnPageSlid() {
+    ShowPages();
 }
 
 void Levels::OnNext() {
@@ -221,9 +247,11 @@ void Levels::Register(engine::ComponentRegistry& registry) {
         .Member("MainPanel", &Levels::MainPanel)
         .Member("starsLabel", &Levels::starsLabel)
         .Member("hintLabel", &Levels::hintLabel)
-        .Member("selectLbl", &Levels::selectLbl);
+        .Member("selectLbl", &Levels::selectLbl)
+        .Member("packLbl", &Levels::packLbl);
     registry.Handler("Levels.OnNext", &Levels::OnNext);
     registry.Handler("Levels.OnPrev", &Levels::OnPrev);
+    registry.Handler("Levels.OnPageSlid", &Levels::OnPageSlid);
     registry.Handler("Levels.OnBack", &Levels::OnBack);
     registry.Handler("Levels.OnAlphaFinished", &Levels::OnAlphaFinished);
 }

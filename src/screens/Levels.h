@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/Difficulty.h"
 #include "services/HintPanelScreen.h"
@@ -43,6 +44,8 @@ class Levels : public HintPanelScreen {
     ui::Label* starsLabel = nullptr;
     ui::Label* hintLabel = nullptr;
     ui::Label* selectLbl = nullptr;
+    // The pack's name and the field size, under the title.
+    ui::Label* packLbl = nullptr;
 
     std::int32_t page = 1;
     // 1: to the play screen, -1: back to the pack choice, 0: nowhere, when the fade-out ends.
@@ -61,11 +64,15 @@ class Levels : public HintPanelScreen {
     void PosGrids();
     void OnNext();
     void OnPrev();
+    // The end of a page's slide: from then on only the page it brought is shown.
+    void OnPageSlid();
     void OnBack();
     void OnAlphaFinished();
 
     // Pages of the pack: 6 Classic, 3 Bridges, 2 Greedy.
     static std::int32_t PageCount(Difficulty diff);
+    // "Classic pack · 7×7": what the screen shows under its title.
+    static std::string PackAndSize(Difficulty diff);
     // The page that holds the next level when `done` levels are completed, at most the last.
     static std::int32_t PageOf(Difficulty diff, std::int32_t done);
 
@@ -77,6 +84,9 @@ class Levels : public HintPanelScreen {
   private:
     engine::GameObject* GridFor(std::int32_t k) const;
     void TurnPage(std::int32_t step);
+    // Shows the current page, and while a slide runs the page it leaves; hides the others, so
+    // that a wide window shows no neighbour and no neighbour's button takes a tap.
+    void ShowPages(std::int32_t leaving = 0);
 };
 
 }  // namespace corvela

@@ -5,7 +5,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
 #include "play/Progress.h"
-#include "play/TextWrap.h"
 #include "screens/Levels.h"
 #include "screens/PackProgress.h"
 #include "screens/SceneParts.h"
@@ -19,7 +18,6 @@ namespace corvela {
 namespace {
 
 // What fits on one line of a pack card beside its picture.
-constexpr std::size_t kPackNameChars = 14;
 
 std::string NameOf(const engine::GameObject* object) {
     return object != nullptr ? object->Name() : std::string();
@@ -61,12 +59,12 @@ void Map::Start() {
     instance = this;
     FadeIn(MainPanel);
     FillProgress();
-    SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    SetText(hintLabel, HintCountText(platform::Prefs().GetInt("Hints")));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectPack"));
-    SetText(classicPack, WrapWords(Localizations::Text("packClassic"), kPackNameChars));
-    SetText(bridgesPack, WrapWords(Localizations::Text("packBridges"), kPackNameChars));
-    SetText(greedyPack, WrapWords(Localizations::Text("packGreedy"), kPackNameChars));
+    SetText(classicPack, Localizations::Text("packClassic"));
+    SetText(bridgesPack, Localizations::Text("packBridges"));
+    SetText(greedyPack, Localizations::Text("packGreedy"));
     SetText(store1, Localizations::Text("freeHint"));
     for (const Pack pack : {Pack::Classic, Pack::Bridges, Pack::Greedy}) {
         engine::GameObject* panel = SizePanelOf(pack);
@@ -84,7 +82,7 @@ void Map::Start() {
 }
 
 void Map::SetResolution() {
-    SetTallScreenCamera(GetEngine());
+    FitScreenCamera(GetEngine());
 }
 
 void Map::FillProgress() {

@@ -6,7 +6,6 @@
 #include "platform/ui/Label.h"
 #include "play/Game.h"
 #include "play/PlayEffects.h"
-#include "play/TextWrap.h"
 #include "screens/Panels.h"
 #include "screens/SceneParts.h"
 #include "screens/ScreenFrame.h"
@@ -20,7 +19,6 @@ namespace corvela {
 namespace {
 
 // What fits on one line of a pop-up at the pop-ups' font size.
-constexpr std::size_t kPopupLineChars = 30;
 
 }  // namespace
 
@@ -46,12 +44,12 @@ void Menu::Start() {
 }
 
 void Menu::SetResolution() {
-    SetTallScreenCamera(GetEngine());
+    FitScreenCamera(GetEngine());
 }
 
 void Menu::SetTexts() {
-    SetText(dailyLbl, WrapWords(Localizations::Text("Daily"), kPopupLineChars));
-    SetText(rateText, WrapWords(Localizations::Text("rateText"), kPopupLineChars));
+    SetText(dailyLbl, Localizations::Text("Daily"));
+    SetText(rateText, Localizations::Text("rateText"));
     SetText(never, Localizations::Text("never"));
     SetText(later, Localizations::Text("notNow"));
     SetText(rate, Localizations::Text("rate"));
@@ -60,7 +58,7 @@ void Menu::SetTexts() {
     SetText(sound, Localizations::Text("sound"));
     SetText(levelDesign, Localizations::Text("leveldesign"));
     SetText(version, Localizations::Text("name") + " " + Localizations::version);
-    SetText(consentText, WrapWords(Localizations::Text("consentQuestion"), kPopupLineChars));
+    SetText(consentText, Localizations::Text("consentQuestion"));
     SetText(consentYes, Localizations::Text("consentYes"));
     SetText(consentNo, Localizations::Text("consentNo"));
     SetText(partnersLbl, Localizations::Text("adPartners"));
@@ -165,11 +163,14 @@ void Menu::OnCredits() {
         GameCenterAI::CheckAchievement("CreditsAch", "CreditsSeen", 1,
                                        GameCenterAI::AchievementId("CreditsAch"));
     }
+    // Over the fog, which takes the taps around them.
+    SetShown(FogPanel, true);
     SetShown(CreditsPanel, true);
 }
 
 void Menu::OnCloseCredits() {
     PlayEffect(&Sound::PlayButton);
+    SetShown(FogPanel, false);
     SetShown(CreditsPanel, false);
 }
 

@@ -4,13 +4,20 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace corvela {
 
 // A scene file may leave out any part a controller names: these leave a missing one alone.
 
+// A label the scene gives a box to is wrapped and, where need be, shrunk to fit it.
 inline void SetText(ui::Label* label, const std::string& text) {
-    if (label != nullptr) {
+    if (label == nullptr) {
+        return;
+    }
+    if (label->FitWidth() > 0) {
+        ui::FitLabelText(*label, text, label->FitWidth(), label->FitHeight());
+    } else {
         label->SetText(text);
     }
 }

@@ -42,6 +42,11 @@ void FitCameraToLayoutWidth(engine::Engine& engine) {
     }
 }
 
+void FitScreenCamera(engine::Engine& engine) {
+    SetTallScreenCamera(engine);
+    FitCameraToLayoutWidth(engine);
+}
+
 void FadeIn(engine::GameObject* mainPanel) {
     if (ui::AlphaTween* fade = FadeOf(mainPanel)) {
         fade->PlayForward();

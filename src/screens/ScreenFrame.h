@@ -30,6 +30,10 @@ inline constexpr float kTallScreenCameraSize = 1.15f;
 void FitCameraToLayoutWidth(engine::Engine& engine);
 inline constexpr float kLayoutWidth = 450;
 
+// The camera rule every screen starts with: the tall screens' size, then as much more height
+// as keeps the layout's whole width on screen.
+void FitScreenCamera(engine::Engine& engine);
+
 // Plays the alpha tween of the screen's main panel forward: the screen fades in.
 void FadeIn(engine::GameObject* mainPanel);
 // Plays it in reverse, and true; from then on the screen being left takes no input. False

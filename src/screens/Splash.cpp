@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
+#include "screens/SceneParts.h"
 #include "screens/ScreenFrame.h"
 #include "services/LocalizationTables.h"
 
@@ -42,13 +43,13 @@ std::string SplashText(platform::StoreNotice notice, bool russian) {
 
 void Splash::Start() {
     engine::Engine& engine = GetEngine();
+    FitScreenCamera(engine);
     const platform::Preferences* prefs = platform::InstalledServices().preferences;
     const platform::StoreNotice notice =
         prefs != nullptr ? prefs->StartupNotice() : platform::StoreNotice::None;
     if (engine::GameObject* object = engine.Find("Label")) {
-        if (auto* label = object->GetComponent<ui::Label>()) {
-            label->SetText(SplashText(notice, UsesRussianTable(engine.Host().SystemLanguage())));
-        }
+        SetText(object->GetComponent<ui::Label>(),
+                SplashText(notice, UsesRussianTable(engine.Host().SystemLanguage())));
     }
     Invoke(notice == platform::StoreNotice::None ? kLoadDelay : kNoticeDelay, [this] { Load(); });
 }

@@ -54,6 +54,11 @@ void Admob::RequestRewardBasedVideo() {
 }
 
 void Admob::OnApplicationPause(bool inBackground) {
+    inBackground_ = inBackground;
+    if (!inBackground && popupWaiting_) {
+        popupWaiting_ = false;
+        ShowRewardedPopup();
+    }
     if (!inBackground && !IsVideoLoaded()) {
         Guarded("reload", &Admob::RequestRewardBasedVideo);
     }
@@ -90,7 +95,12 @@ void Admob::InvokeToast() {
     if (HintPanelScreen* screen = HintPanelScreen::Current()) {
         screen->UpdateHintsCount();
     }
-    ShowRewardedPopup();
+    // Over the video it would show through; it comes when the player is back.
+    if (inBackground_) {
+        popupWaiting_ = true;
+    } else {
+        ShowRewardedPopup();
+    }
     if (!prefs.HasKey("Rewarded")) {
         prefs.SetInt("Rewarded", 1);
         GameCenterAI::CheckAchievement("RewardedAch", "Rewarded", 1,

@@ -56,6 +56,9 @@ class Admob : public engine::Component {
     void Guarded(const char* what, void (Admob::*step)());
 
     std::string adUnitId_;
+    // The video has the screen: the reward pop-up waits until the game has it back.
+    bool inBackground_ = false;
+    bool popupWaiting_ = false;
 };
 
 }  // namespace corvela

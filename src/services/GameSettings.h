@@ -29,7 +29,9 @@ struct RewardedVideoStandIn {
     Loading loading = Loading::Normal;
     double loadSeconds = 1.5;     // until a normal load reports
     double slowLoadSeconds = 20;  // until a slow one does
-    double videoSeconds = 5;      // how long the video runs before its reward
+    // How long the video runs before its reward: the game grants the hint a second after
+    // the show, and the countdown must not promise it later.
+    double videoSeconds = 1;
 };
 
 // What differs between deployments of the same game: service identifiers, web addresses and

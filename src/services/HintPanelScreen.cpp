@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextMetrics.h"
 #include "services/Admob.h"
 #include "services/PlayEffect.h"
 
@@ -99,10 +100,17 @@ void HintPanelScreen::OnCloseRewarded() {
     }
 }
 
+std::string HintCountText(int hints) {
+    constexpr int kShownAtMost = 99;
+    return hints > kShownAtMost ? std::to_string(kShownAtMost) + "+" : std::to_string(hints);
+}
+
 void HintPanelScreen::UpdateHintsCount() {
     const int hints = platform::Prefs().GetInt("Hints");
     if (ui::Label* label = HintLabel()) {
-        label->SetText(hints <= 0 ? "+" : std::to_string(hints));
+        // A big count shrinks to stay on its badge.
+        ui::FitLabelText(*label, hints <= 0 ? "+" : HintCountText(hints),
+                         label->FitWidth() > 0 ? label->FitWidth() : 1e6f, label->FitHeight());
     }
 }
 

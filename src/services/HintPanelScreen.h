@@ -21,6 +21,10 @@ namespace corvela {
 // fog behind them and the hint counter. The panel and the pop-up come with the hint_panel
 // template; each screen's controller derives from this, points the members at its objects
 // and says where it counts hints and whether it is locked.
+// The hint count as its badge shows it: up to two digits, beyond that "99+", which the
+// badge still holds at a readable size.
+std::string HintCountText(int hints);
+
 class HintPanelScreen : public engine::Component {
   public:
     engine::GameObject* StorePanel = nullptr;         // slides in by its position tween

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayTestSupport.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Progress.h"
@@ -61,6 +63,31 @@ INSTANTIATE_TEST_SUITE_P(Moves, StarsForMoves,
                          ::testing::Values(StarsCase{0, 3}, StarsCase{1, 3}, StarsCase{2, 2},
                                            StarsCase{3, 1}, StarsCase{5, 1}));
 
+// The finished board stays in view a moment, its paths pulsing once, before the panel comes;
+// the fog takes the taps from the first moment.
+TEST_F(Completion, TheSolvedBoardShowsAMomentBeforeThePanel) {
+    prefs.SetInt("Rated", 1);
+    OpenPair(Difficulty::Classic6, 3);
+    const engine::Vec3 scale = Screen().GameFieldPanel->LocalScale();
+    const auto* fog = Screen().FogPanel->GetComponent<ui::Sprite>();
+    const float dimmed = fog->Alpha();
+    Finish();
+    EXPECT_TRUE(Shown(Screen().FogPanel));
+    EXPECT_FLOAT_EQ(fog->Alpha(), 0) << "the board is dimmed at once";
+    float largest = scale.x;
+    for (double t = 0.05; t < Game::kSolvedBoardSeconds - 0.05; t += 1.0 / 60) {
+        backend.Frame();
+        largest = std::max(largest, Screen().GameFieldPanel->LocalScale().x);
+        EXPECT_EQ(Screen().CompletePanel->LocalPosition().y, -1000) << "at " << t << " s";
+    }
+    EXPECT_GT(largest, scale.x * 1.03f) << "no pulse";
+    backend.Advance(1.0);
+    EXPECT_EQ(Screen().GameFieldPanel->LocalScale(), scale);
+    EXPECT_FLOAT_EQ(fog->Alpha(), dimmed);
+    const auto& slide = *Screen().CompletePanel->GetComponent<ui::PositionTween>();
+    EXPECT_EQ(Screen().CompletePanel->LocalPosition(), slide.To());
+}
+
 TEST_F(Completion, StoresProgressInOrderAndMovesOn) {
     struct Case {
         std::optional<int> done;  // before
@@ -104,6 +131,7 @@ TEST_F(Completion, TheFirstLevelOfTheGameIsTutorialedOnce) {
         ASSERT_TRUE(TapObject("OkStep3"));
         Drag(SolutionPath(1));
         ASSERT_TRUE(TapObject("OkStep5"));
+        backend.Advance(0.5);  // step 6's OK stands where step 5's was: not a double tap
         ASSERT_TRUE(TapObject("OkStep6"));
         Drag(SolutionPath(2));
         ASSERT_EQ(Game::Level, 2);

@@ -266,5 +266,49 @@ TEST_F(HintPanel, TheStandInVideoGivesAHintAndTheNextVideoLoadsOnTheReturn) {
     platform::InstalledServices().advertising = &ads;
 }
 
+// The stand-in as shipped tells the truth: its countdown ends when the hint is granted, the
+// reward pop-up waits until the video has closed, and its bar shows on its dark frame.
+TEST_F(HintPanel, TheStandInVideoSaysWhenTheRewardComesAndThePopUpWaitsForItsClose) {
+    backends::LocalAdvertising standIn(
+        backend.Engine(),
+        {.loadSeconds = 1,
+         .videoSeconds = DeploymentSettings(backend.Engine()).rewardedVideoStandIn.videoSeconds});
+    platform::InstalledServices().advertising = &standIn;
+    OpenLevel();
+    backend.Advance(1.1);
+    OpenStore();
+    ASSERT_TRUE(TapObject("FreeHint"));
+    ASSERT_TRUE(standIn.IsShowing());
+    const auto countdown = [&] {
+        return backend.Engine().Find("VideoCountdown")->GetComponent<ui::Label>()->Text();
+    };
+    const auto bar = [&] {
+        return backend.Engine().Find("VideoProgress")->GetComponent<ui::Sprite>();
+    };
+    for (int frame = 0; frame < 180 && standIn.IsShowing(); ++frame) {
+        backend.Frame();
+        const bool granted = Hints() == 1;
+        const bool saysEarned = countdown() == "Reward earned";
+        ASSERT_EQ(granted, saysEarned) << "at frame " << frame << ": " << countdown();
+        EXPECT_TRUE(PopupAway()) << "the pop-up slides in under the video at frame " << frame;
+        if (granted) {
+            break;
+        }
+    }
+    ASSERT_EQ(Hints(), 1);
+    EXPECT_GT(bar()->Width(), 300) << "the bar is full when the reward is granted";
+    // Amber, drawn from a white sprite: bright on the frame.
+    const engine::Color colour = bar()->GetColor();
+    EXPECT_GT(colour.r + colour.g + colour.b, 1.5f);
+    EXPECT_EQ(bar()->SpriteName(), "bar");
+
+    backend.Advance(0.5);
+    EXPECT_FALSE(PopupShown());
+    ASSERT_TRUE(TapObject("VideoClose"));
+    backend.Advance(0.6);
+    EXPECT_TRUE(PopupShown()) << "the pop-up comes once the video has closed";
+    platform::InstalledServices().advertising = &ads;
+}
+
 }  // namespace
 }  // namespace corvela::testing

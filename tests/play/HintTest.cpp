@@ -281,8 +281,9 @@ TEST_P(HintsAlone, FinishAShippedLevel) {
         HintAndWait();
         ASSERT_EQ(Game::Paths.size(), static_cast<std::size_t>(i + 1)) << "hint " << i + 1;
     }
-    // A long last path is drawn cell by cell before the panel starts its slide.
-    backend.Advance(2);
+    // A long last path is drawn cell by cell, and the solved board shows before the panel
+    // starts its slide.
+    backend.Advance(3);
     const auto& slide = *Screen().CompletePanel->GetComponent<ui::PositionTween>();
     EXPECT_EQ(Screen().CompletePanel->LocalPosition(), slide.To());
     EXPECT_EQ(Game::Level, level + 1);

@@ -208,6 +208,7 @@ TEST_F(ScreenLifecycle, TheTutorialLeadsThroughTheFirstLevel) {
     EXPECT_EQ(shownSteps(), "000010 fog");
     ASSERT_TRUE(TapObject("OkStep5"));
     EXPECT_EQ(shownSteps(), "000001 fog");
+    backend.Advance(0.5);  // step 6's OK stands where step 5's was: not a double tap
     ASSERT_TRUE(TapObject("OkStep6"));
     EXPECT_EQ(shownSteps(), "000000");
     EXPECT_EQ(Game::tutStep, 7);

@@ -34,6 +34,7 @@ class FrameWalk : public MenuTest {
         for (std::size_t i = 0; i < paths.size(); ++i) {
             ASSERT_TRUE(TapObject(before[i]));
             if (i == 2) {
+                backend.Advance(0.5);  // where step 5's OK was: not a double tap
                 ASSERT_TRUE(TapObject("OkStep6"));
             }
             std::vector<Point> stroke{paths[i]->startPoint};

@@ -194,6 +194,85 @@ TEST_F(LevelsScreen, ASlideFromALaterPageStartsWhereTheGridsAre) {
     EXPECT_TRUE(Shown(TheLevels().NextButton));
 }
 
+// A wide window has room for the neighbouring pages: they stay hidden and take no tap, and
+// a page turn still slides, with the page it leaves shown until the slide ends.
+TEST_F(LevelsScreen, AWideWindowShowsOnlyTheCurrentPage) {
+    backend.Host().SetScreenSize(1920, 1080);
+    prefs.SetInt("Classic7Done", 149);
+    Open(Difficulty::Classic7);
+    ASSERT_EQ(TheLevels().page, 6);
+    Levels& screen = TheLevels();
+    engine::GameObject* const grids[] = {screen.Grid1, screen.Grid2, screen.Grid3,
+                                         screen.Grid4, screen.Grid5, screen.Grid6};
+    for (int p = 1; p <= 6; ++p) {
+        EXPECT_EQ(grids[p - 1]->ActiveInHierarchy(), p == 6) << "page " << p;
+    }
+    // Level 105, the last column of page 5, stands on screen left of page 6.
+    const engine::Vec2 left = *backend.CenterOf("Level105");
+    ASSERT_GT(left.x, -1920.0f / 1080 * 400);
+    backend.Press(left);
+    backend.Release(left);
+    backend.Advance(kFade);
+    EXPECT_EQ(SceneName(), scenes::kLevels);
+
+    ASSERT_TRUE(backend.Tap("PrevButton"));
+    backend.Advance(0.1);
+    EXPECT_TRUE(screen.Grid5->ActiveInHierarchy());
+    EXPECT_TRUE(screen.Grid6->ActiveInHierarchy()) << "the page left slides away";
+    backend.Advance(kFade);
+    EXPECT_TRUE(screen.Grid5->ActiveInHierarchy());
+    EXPECT_FALSE(screen.Grid6->ActiveInHierarchy());
+    EXPECT_FALSE(screen.Grid4->ActiveInHierarchy());
+}
+
+// The title says which pack and size the pages hold, from the pack names of the texts.
+TEST_F(LevelsScreen, TheTitleNamesThePackAndTheSize) {
+    Open(Difficulty::Bridges6);
+    ASSERT_NE(TheLevels().packLbl, nullptr);
+    EXPECT_EQ(TheLevels().packLbl->Text(), "Bridges pack · 6×6");
+    Open(Difficulty::Greedy8);
+    EXPECT_EQ(TheLevels().packLbl->Text(), "Nodes pack · 8×8");
+}
+
+TEST_F(LevelsScreen, TheTitleNamesThePackAndTheSizeInRussian) {
+    backend.Host().SetSystemLanguage("ru");
+    Open(Difficulty::Classic5);
+    ASSERT_NE(TheLevels().packLbl, nullptr);
+    EXPECT_EQ(TheLevels().packLbl->Text(), "Пакет Классический · 5×5");
+}
+
+// On the last page the arrow back a page is not a second Back button.
+TEST_F(LevelsScreen, ThePageArrowsLookUnlikeTheBackButton) {
+    prefs.SetInt("Greedy5Done", 40);
+    Open(Difficulty::Greedy5);
+    ASSERT_TRUE(Shown(TheLevels().PrevButton));
+    const std::string back =
+        backend.Engine().Find("Back")->GetComponent<ui::Sprite>()->SpriteName();
+    EXPECT_NE(TheLevels().PrevButton->GetComponent<ui::Sprite>()->SpriteName(), back);
+    EXPECT_NE(TheLevels().NextButton->GetComponent<ui::Sprite>()->SpriteName(), back);
+}
+
+// Three stars sit inside the tile, clear of its rim.
+TEST_F(LevelsScreen, AThreeStarRowKeepsClearOfTheTilesRim) {
+    prefs.SetInt("Classic5Done", 1);
+    prefs.SetInt("Classic5lvl1", 3);
+    Open(Difficulty::Classic5);
+    backend.Frame();
+    const ui::SpriteItem* tile = backend.Renderer().FindSprite("Level1");
+    ASSERT_NE(tile, nullptr);
+    const float left = tile->center.x - tile->size.x / 2;
+    const float right = tile->center.x + tile->size.x / 2;
+    const float bottom = tile->center.y - tile->size.y / 2;
+    constexpr float kRim = 8;  // the tile's drawn edge and a little air
+    for (const char* star : {"star3a", "star3b", "star3c"}) {
+        const ui::SpriteItem* drawn = backend.Renderer().FindSprite(star);
+        ASSERT_NE(drawn, nullptr) << star;
+        EXPECT_GE(drawn->center.x - drawn->size.x / 2, left + kRim) << star;
+        EXPECT_LE(drawn->center.x + drawn->size.x / 2, right - kRim) << star;
+        EXPECT_GE(drawn->center.y - drawn->size.y / 2, bottom + kRim) << star;
+    }
+}
+
 TEST_F(LevelsScreen, APlayableLevelOpensThePlayScreenOnIt) {
     prefs.SetInt("Greedy6Done", 2);
     Game::LevelFile = "a/designers/level";

@@ -7,7 +7,7 @@ namespace corvela::sprites {
 
 // Sprites the game colours by multiplying them with a colour, so they are drawn white with
 // light grey shading at most.
-inline constexpr std::array<std::string_view, 26> kTintedSprites = {"cell",
+inline constexpr std::array<std::string_view, 27> kTintedSprites = {"cell",
                                                                     "dot",
                                                                     "dot_white",
                                                                     "line_left",
@@ -32,7 +32,8 @@ inline constexpr std::array<std::string_view, 26> kTintedSprites = {"cell",
                                                                     "half3_p1",
                                                                     "half3_p2",
                                                                     "half3_p3",
-                                                                    "half3_p4"};
+                                                                    "half3_p4",
+                                                                    "bar"};
 
 // The cell template is scaled by this, so its parts are drawn at four times their size on
 // screen.

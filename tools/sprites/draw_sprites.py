@@ -234,6 +234,13 @@ def stroke_style(colour=GLYPH, width=9):
 def icons():
     sprite("btn_back", 70, 70, badge(70, [
         path("M58 50 H34 M46 36 L32 50 L46 64", **stroke_style(width=10))]))
+    # A progress bar and its track, tinted by the game.
+    sprite("bar", 40, 12, [rect(0, 0, 40, 12, 6, fill=WHITE)])
+    # The level pages' turn: a chevron on a rounded square, unlike the round Back arrow.
+    sprite("btn_page", 80, 80, [
+        shadow_rect(6, 6, 68, 64, 18, drop=3),
+        rect(6, 6, 68, 64, 18, fill=P.SURFACE_HIGH, stroke=P.OUTLINE, stroke_width=2),
+        path("M48 22 L32 38 L48 54", **stroke_style(P.ACCENT, 8))])
     sprite("btn_close", 70, 70, badge(70, [
         path("M34 34 L66 66 M66 34 L34 66", **stroke_style(width=10))]))
     sprite("btn_restart", 70, 70, badge(70, [

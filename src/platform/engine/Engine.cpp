@@ -7,6 +7,7 @@
 #include "platform/engine/ObjectCopier.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Service.h"
+#include "platform/ui/BackKeyButton.h"
 #include "platform/ui/DrawListBuilder.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/UiComponents.h"
@@ -209,7 +210,7 @@ void Engine::Touch(const TouchEvent& touch) {
         return;
     }
     eventsWaiting_ = true;
-    touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels));
+    touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels), time_.now);
 }
 
 void Engine::Back() {
@@ -220,6 +221,9 @@ void Engine::Back() {
     if (backHandler_) {
         const std::function<void()> handler = backHandler_;  // it may clear itself
         handler();
+        return;
+    }
+    if (ui::PressShownBackKeyButton(world_, CurrentView())) {
         return;
     }
     world_.BackKey();

@@ -30,7 +30,9 @@ void Label::Register(engine::ComponentRegistry& registry) {
     DescribeWidget(type);
     type.Member("text", &Label::text_)
         .Member("fontSize", &Label::fontSize_)
-        .Member("lineSpacing", &Label::lineSpacing_);
+        .Member("lineSpacing", &Label::lineSpacing_)
+        .Member("fitWidth", &Label::fitWidth_)
+        .Member("fitHeight", &Label::fitHeight_);
 }
 
 }  // namespace corvela::ui

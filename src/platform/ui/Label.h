@@ -17,7 +17,18 @@ class Label : public Widget {
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size; }
+    void SetFontSize(float size) {
+        if (designedFontSize_ <= 0) {
+            designedFontSize_ = fontSize_;
+        }
+        fontSize_ = size;
+    }
+    // The size the scene gave, whatever fitting did since.
+    float DesignedFontSize() const { return designedFontSize_ > 0 ? designedFontSize_ : fontSize_; }
+    // The box a screen fits the texts it gives this label into (ui::FitLabelText); 0 leaves
+    // the text as it is, or its height free.
+    float FitWidth() const { return fitWidth_; }
+    float FitHeight() const { return fitHeight_; }
     // Baseline to baseline, in font sizes.
     float LineSpacing() const { return lineSpacing_; }
 
@@ -29,7 +40,10 @@ class Label : public Widget {
   private:
     std::string text_;
     float fontSize_ = 30;
+    float designedFontSize_ = 0;
     float lineSpacing_ = 1.2f;
+    float fitWidth_ = 0;
+    float fitHeight_ = 0;
 };
 
 }  // namespace corvela::ui

@@ -84,12 +84,12 @@ Collider* TouchRouter::TopmostAt(Vec2 point) const {
     return top;
 }
 
-void TouchRouter::Handle(engine::TouchEvent::Phase phase, int finger, Vec2 point) {
+void TouchRouter::Handle(engine::TouchEvent::Phase phase, int finger, Vec2 point, double now) {
     using Phase = engine::TouchEvent::Phase;
     if (phase == Phase::Down) {
         if (!finger_) {
             finger_ = finger;
-            Down(point);
+            Down(point, now);
         }
         return;
     }
@@ -99,12 +99,15 @@ void TouchRouter::Handle(engine::TouchEvent::Phase phase, int finger, Vec2 point
     if (phase == Phase::Move) {
         MoveTo(point);
     } else {
-        Up(point);
+        Up(point, now);
     }
 }
 
-void TouchRouter::Down(Vec2 point) {
+void TouchRouter::Down(Vec2 point, double now) {
     pressed_ = TopmostAt(point);
+    secondTap_ = pressed_ != nullptr && pressed_ == guarded_ &&
+                 now - guardTime_ < kDoubleTapSeconds &&
+                 Distance(point, guardPoint_) <= kDoubleTapReach;
     hovered_ = pressed_;
     pressPoint_ = point;
     last_ = point;
@@ -163,10 +166,11 @@ void TouchRouter::MoveTo(Vec2 point) {
     }
 }
 
-void TouchRouter::Up(Vec2 point) {
+void TouchRouter::Up(Vec2 point, double now) {
     MoveTo(point);
     Collider* pressed = pressed_;
-    const bool click = pressed != nullptr && farthest_ <= kClickSlop && TopmostAt(point) == pressed;
+    const bool click =
+        pressed != nullptr && farthest_ <= kClickSlop && TopmostAt(point) == pressed && !secondTap_;
     Forget();
     if (pressed == nullptr || pressed->Object().IsDestroyed()) {
         return;
@@ -186,6 +190,13 @@ void TouchRouter::Up(Vec2 point) {
             button->Clicked().Invoke(*button);
         }
     }
+    // The click put something else under the finger: guard it against the double tap's
+    // second half.
+    if (Collider* revealed = TopmostAt(point); revealed != pressed) {
+        guarded_ = revealed;
+        guardPoint_ = point;
+        guardTime_ = now;
+    }
 }
 
 void TouchRouter::Cancel() {
@@ -203,6 +214,9 @@ void TouchRouter::Forget() {
 }
 
 void TouchRouter::ForgetDestroyed() {
+    if (guarded_ != nullptr && guarded_->Object().IsDestroyed()) {
+        guarded_ = nullptr;
+    }
     if (pressed_ != nullptr && pressed_->Object().IsDestroyed()) {
         pressed_ = nullptr;
     }

@@ -22,13 +22,21 @@ class Collider;
 // collider moves, every collider it enters gets drag-over, in order along the way from the
 // last sample, so a fast drag skips nothing. A release on the pressed collider, not farther
 // than kClickSlop from the press at any time, is a click for the object's buttons.
+//
+// A click that puts another collider under the finger (a pop-up closes, a panel replaces
+// another) guards that collider for a moment: a tap on it there soon after is the second half
+// of a double tap meant for the first control, and clicks nothing (a drag from it still
+// drags).
 class TouchRouter {
   public:
     static constexpr float kClickSlop = 10;
+    static constexpr double kDoubleTapSeconds = 0.4;
+    static constexpr float kDoubleTapReach = 60;
 
     explicit TouchRouter(engine::World& world) : world_(world) {}
 
-    void Handle(engine::TouchEvent::Phase phase, int finger, engine::Vec2 point);
+    // `now`: the engine's clock, in seconds.
+    void Handle(engine::TouchEvent::Phase phase, int finger, engine::Vec2 point, double now = 0);
     // The application went to the background: the touch ends as a release where the finger
     // last was, so that whatever it began is finished or thrown away, but clicks nothing.
     void Cancel();
@@ -45,9 +53,9 @@ class TouchRouter {
     };
 
     std::vector<Target> Targets() const;
-    void Down(engine::Vec2 point);
+    void Down(engine::Vec2 point, double now);
     void MoveTo(engine::Vec2 point);
-    void Up(engine::Vec2 point);
+    void Up(engine::Vec2 point, double now);
     void Forget();
 
     engine::World& world_;
@@ -57,6 +65,11 @@ class TouchRouter {
     engine::Vec2 pressPoint_;
     engine::Vec2 last_;
     float farthest_ = 0;
+    // Where and when the last click changed what lies under the finger.
+    Collider* guarded_ = nullptr;
+    engine::Vec2 guardPoint_;
+    double guardTime_ = -1;
+    bool secondTap_ = false;  // the press now down is such a second half
 };
 
 }  // namespace corvela::ui
