@@ -28,6 +28,7 @@ int corvela_input_next(double* pixels);
 // host.js
 char* corvela_host_language();
 char* corvela_host_country();
+char* corvela_host_site_url(const char* name);
 void corvela_host_open_url(const char* url);
 int corvela_host_share(const char* title, const char* text);
 int corvela_host_shares_by_clipboard();

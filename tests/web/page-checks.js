@@ -1,19 +1,24 @@
 // The game's page in headless Chromium with touch emulation, as a phone would show it: it
 // loads, a finger draws a path, a reload restores the saved game, a Russian browser shows
-// Russian texts, and the play screen looks like the desktop's screenshot of the same moment.
+// Russian texts, the play screen looks like the desktop's screenshot of the same moment, and
+// the page asks no host but its own. The site folder is served as a web server would serve it;
+// after one visit the page starts without the server and a revisit fetches nothing unchanged.
 //
 // node page-checks.js WEB_BUILD_DIR NATIVE_SCREENSHOT_PNG   (playwright-core on NODE_PATH)
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
+const http = require('http');
 const path = require('path');
 const fs = require('fs');
 
 const [webDir, nativeShot] = process.argv.slice(2);
+const siteDir = path.join(webDir, 'site');
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, hasTouch: true,
                 isMobile: true };
 // A player who has finished the first level: the second is the one whose game is saved.
 const level = 'level=Classic5,2';
+const ownHost = '127.0.0.1';
 
 // Writes a value into the page's store as the game would have left it.
 async function storeInt(page, key, value) {
@@ -29,16 +34,74 @@ async function storeInt(page, key, value) {
   }), [key, value]);
 }
 
-function serve(folder) {
+// The site's server, which notes every answer it sends in `requests` ({method, path, status,
+// bytes}).
+function serve(folder, port = 0) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', [path.join(__dirname, '../../scripts/serve-web.py'), folder,
-                                     '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+                                     '--port', String(port), '--log'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    const site = { server, url: null, port: 0, requests: [], stopped: null };
+    let pending = '';
     server.stdout.on('data', (data) => {
-      const match = /http:\/\/[^ ]+\//.exec(String(data));
-      if (match) resolve({ server, url: match[0] });
+      pending += String(data);
+      const lines = pending.split('\n');
+      pending = lines.pop();
+      for (const line of lines) {
+        const match = /^serving .* on (http:\/\/[^ ]+:(\d+)\/)$/.exec(line);
+        if (match) {
+          site.url = match[1];
+          site.port = Number(match[2]);
+          resolve(site);
+        }
+        const request = /^request (\S+) (\S+) (\d+) (\d+)/.exec(line);
+        if (request) {
+          site.requests.push({ method: request[1], path: request[2], status: Number(request[3]),
+                               bytes: Number(request[4]) });
+        }
+      }
     });
+    site.stopped = new Promise((done) => server.on('exit', done));
     server.on('exit', (code) => reject(new Error('the server ended with ' + code)));
   });
+}
+
+async function stop(site) {
+  site.server.kill();
+  await site.stopped;
+}
+
+// Requests of the pages to any host but the site's own, over all checks.
+const outside = [];
+
+async function newContext(browser, options) {
+  const context = await browser.newContext(options);
+  context.on('request', (request) => {
+    const url = new URL(request.url());
+    if (/^(https?|wss?):$/.test(url.protocol) && url.hostname !== ownHost) {
+      outside.push(request.url());
+    }
+  });
+  return context;
+}
+
+// Plain HTTP to the server: status, headers, body, and whether the connection was reused.
+function get(agent, url, headers = {}) {
+  return new Promise((resolve, reject) => {
+    const request = http.get(url, { agent, headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolve({ status: response.statusCode, headers: response.headers,
+                                         body: Buffer.concat(chunks),
+                                         reused: request.reusedSocket }));
+    });
+    request.on('error', reject);
+  });
+}
+
+async function activeWorker(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 10000 });
 }
 
 async function started(page) {
@@ -125,7 +188,7 @@ async function differingShare(page, first, second) {
 // finger and reloads: the saved game must bring the path back. `setUp` runs in the page
 // before it loads, with `failPuts` store writes after the drag failing.
 async function drawAndReload(browser, url, setUp, failPuts = 0) {
-  const context = await browser.newContext(phone);
+  const context = await newContext(browser, phone);
   if (setUp) await context.addInitScript(setUp);
   const page = await context.newPage();
   await page.goto(url + '?' + level);
@@ -151,7 +214,7 @@ async function drawAndReload(browser, url, setUp, failPuts = 0) {
 
 const checks = {
   async 'the page loads and shows the play screen'(browser, url) {
-    const context = await browser.newContext(phone);
+    const context = await newContext(browser, phone);
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -182,7 +245,7 @@ const checks = {
   },
 
   async 'a browser that refuses storage is told to the player, and the game plays'(browser, url) {
-    const context = await browser.newContext(phone);
+    const context = await newContext(browser, phone);
     await context.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('no', 'SecurityError'); } });
     });
@@ -194,22 +257,131 @@ const checks = {
     await context.close();
   },
 
-  async 'after its first load the page plays offline'(browser, url) {
-    const context = await browser.newContext(phone);
+  async 'a request to another host is blocked, and noticed'(browser, url) {
+    const context = await newContext(browser, phone);
     const page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
     await started(page);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForTimeout(500);  // the worker's copies are stored
-    await context.setOffline(true);
-    await page.reload();
+    const before = outside.length;
+    const answer = await page.evaluate(() => fetch('http://www.example.org/', { mode: 'no-cors' })
+      .then(() => 'answered', (error) => 'failed: ' + error.message));
+    if (answer === 'answered') throw new Error('another host answered the page');
+    if (outside.length !== before + 1) throw new Error('the request to another host went unnoticed');
+    outside.splice(before);
+    await context.close();
+  },
+
+  async 'the online check asks the page\'s own site'(browser, url, site) {
+    const context = await newContext(browser, phone);
+    const page = await context.newPage();
+    const from = site.requests.length;
+    await page.goto(url + '?level=Classic5,3');
     await started(page);
-    await untilText(page, 'Paths:', 'offline');
+    await page.waitForFunction(() => Module.drawnTexts.length > 0, null, { timeout: 5000 });
+    const deadline = Date.now() + 5000;
+    while (!site.requests.slice(from).some((r) => r.path === '/online.txt' && r.status === 200)) {
+      if (Date.now() > deadline) {
+        throw new Error('no online check reached the site: ' +
+                        JSON.stringify(site.requests.slice(from).map((r) => r.path)));
+      }
+      await page.waitForTimeout(100);
+    }
+    await context.close();
+  },
+
+  async 'the server serves the site folder, compressed, cached and kept alive'(browser, url) {
+    const names = [];
+    const walk = (folder, prefix) => fs.readdirSync(folder, { withFileTypes: true }).forEach((e) => {
+      if (e.isDirectory()) walk(path.join(folder, e.name), prefix + e.name + '/');
+      else names.push(prefix + e.name);
+    });
+    walk(siteDir, '');
+    const allowed = /^(index\.html|service-worker\.js|manifest\.webmanifest|icon\.svg|online\.txt|corvela\.[0-9a-f]{10}\.(js|wasm|data)|DejaVuSans\.[0-9a-f]{10}\.woff2|assets\/sounds\/[A-Za-z]+\.ogg)(\.gz|\.br)?$/;
+    const strays = names.filter((name) => !allowed.test(name));
+    if (strays.length) throw new Error('files the page does not need in the site: ' + strays);
+    const wasm = names.find((name) => /^corvela\.[0-9a-f]{10}\.wasm$/.test(name));
+    if (!wasm || !names.includes(wasm + '.br') || !names.includes(wasm + '.gz')) {
+      throw new Error('no hashed wasm with .br and .gz copies among ' + names);
+    }
+    const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
+    try {
+      const full = await get(agent, url + wasm, { 'Accept-Encoding': 'gzip, deflate, br' });
+      const h = full.headers;
+      if (full.status !== 200 || h['content-encoding'] !== 'br' ||
+          Number(h['content-length']) !== fs.statSync(path.join(siteDir, wasm + '.br')).size ||
+          h['content-type'] !== 'application/wasm' || !/immutable/.test(h['cache-control'] || '') ||
+          !h.etag) {
+        throw new Error('the wasm came as ' + full.status + ' ' + JSON.stringify(h));
+      }
+      const again = await get(agent, url + wasm, { 'Accept-Encoding': 'gzip, deflate, br',
+                                                   'If-None-Match': h.etag });
+      if (again.status !== 304 || again.body.length) throw new Error('a known ETag got ' + again.status);
+      if (!again.reused) throw new Error('the connection was not kept alive');
+      const gzip = await get(agent, url + wasm, { 'Accept-Encoding': 'gzip' });
+      if (gzip.headers['content-encoding'] !== 'gzip') throw new Error('no gzip for a gzip-only browser');
+      const plain = await get(agent, url + wasm);
+      if (plain.headers['content-encoding'] || plain.body.length !== fs.statSync(path.join(siteDir, wasm)).size) {
+        throw new Error('a browser without compression got ' + JSON.stringify(plain.headers));
+      }
+      const page = await get(agent, url);
+      if (page.status !== 200 || page.headers['cache-control'] !== 'no-cache') {
+        throw new Error('the page came as ' + page.status + ' ' + JSON.stringify(page.headers));
+      }
+      const check = await get(agent, url + 'online.txt');
+      if (check.headers['cache-control'] !== 'no-store') throw new Error('the online check may be cached');
+      for (const outsider of ['../CMakeCache.txt', '%2e%2e/CMakeCache.txt', 'CMakeCache.txt',
+                              'corvela.wasm', '.ninja_log', 'assets/../../CMakeCache.txt']) {
+        const answer = await get(agent, url + outsider);
+        if (answer.status !== 404) throw new Error(outsider + ' was served: ' + answer.status);
+      }
+    } finally {
+      agent.destroy();
+    }
+  },
+
+  async 'after one visit the page starts with the server stopped'(browser, url, site) {
+    const context = await newContext(browser, phone);
+    const page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await activeWorker(page);
+    await stop(site);
+    try {
+      await page.reload();
+      await started(page);
+      await untilText(page, 'Paths:', 'with the server stopped');
+      // Another address of the same page, which no visit asked for yet.
+      await page.goto(url + '?level=Classic5,4');
+      await started(page);
+      await untilText(page, 'Paths:', 'another level with the server stopped');
+    } finally {
+      Object.assign(site, await serve(siteDir, site.port));
+    }
+    await context.close();
+  },
+
+  async 'a revisit fetches nothing that did not change'(browser, url, site) {
+    const context = await newContext(browser, phone);
+    let page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await activeWorker(page);
+    await page.close();
+    const from = site.requests.length;
+    page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await untilText(page, 'Paths:', 'the revisit');
+    await page.waitForTimeout(1000);
+    // Asked every time: whether the worker changed, and the online check.
+    const fetched = site.requests.slice(from).filter(
+      (r) => !['/service-worker.js', '/online.txt'].includes(r.path) && r.status !== 304);
+    if (fetched.length) throw new Error('the revisit fetched ' + JSON.stringify(fetched));
     await context.close();
   },
 
   async 'a Russian browser shows Russian texts'(browser, url) {
-    const context = await browser.newContext({ ...phone, locale: 'ru-RU' });
+    const context = await newContext(browser, { ...phone, locale: 'ru-RU' });
     const page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
     await started(page);
@@ -223,7 +395,7 @@ const checks = {
 
   async 'the play screen looks like the desktop screenshot of the same moment'(browser, url) {
     if (!nativeShot || !fs.existsSync(nativeShot)) throw new Error('no native screenshot ' + nativeShot);
-    const context = await browser.newContext(phone);
+    const context = await newContext(browser, phone);
     const page = await context.newPage();
     await page.goto(url + '?level=Bridges7,60&frames=90');
     await started(page);
@@ -240,14 +412,21 @@ const checks = {
 };
 
 (async () => {
-  const { server, url } = await serve(webDir);
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
-                                          args: ['--no-sandbox', '--disable-gpu'] });
+  const site = await serve(siteDir);
+  // Every host but the site's own is unreachable; a page that asks one anyway fails its check.
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', `--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE ${ownHost}`],
+  });
   let failed = 0;
   for (const [name, check] of Object.entries(checks)) {
     const started = Date.now();
+    const before = outside.length;
     try {
-      await check(browser, url);
+      await check(browser, site.url, site);
+      if (outside.length > before) {
+        throw new Error('the page asked other hosts: ' + outside.slice(before).join(', '));
+      }
       console.log(`ok   ${name} (${Date.now() - started} ms)`);
     } catch (error) {
       ++failed;
@@ -255,7 +434,7 @@ const checks = {
     }
   }
   await browser.close();
-  server.kill();
+  site.server.kill();
   const total = Object.keys(checks).length;
   console.log(`checks: ${total - failed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
