@@ -1,5 +1,6 @@
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -8,6 +9,8 @@
 
 #include "WebGame.h"
 #include "WebOptions.h"
+#include "model/LevelAnalysis.h"
+#include "model/LevelReader.h"
 #include "play/PlayLaunch.h"
 #include "web/JsBridge.h"
 
@@ -59,6 +62,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void corvela_web_drain() {
     if (Page& page = ThePage(); page.game && !page.failed) {
         page.game->Drain();
     }
+}
+
+// For the web benchmark: milliseconds of one whole analysis of a packaged level, as the page's
+// code runs it; -1 when the level does not read.
+extern "C" EMSCRIPTEN_KEEPALIVE double corvela_web_time_analysis(int difficulty, int level) {
+    const auto diff = corvela::DifficultyFromInt(difficulty);
+    if (!diff) {
+        return -1;
+    }
+    corvela::LevelReadResult read =
+        corvela::LoadLevelFile("/assets/" + corvela::LevelResourcePath(*diff, level), *diff);
+    const auto* found = std::get_if<corvela::Level>(&read);
+    if (found == nullptr) {
+        return -1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    corvela::LevelAnalysis analysis(std::make_shared<const corvela::Field>(found->field),
+                                    std::make_shared<corvela::PathOptionList>(found->PathOptions),
+                                    std::make_shared<corvela::SolutionList>(), nullptr);
+    analysis.Resume(corvela::WorkBudget::NoDeadline());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 int main(int argc, char** argv) {

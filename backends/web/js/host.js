@@ -49,10 +49,9 @@ mergeInto(LibraryManager.library, {
   corvela_host_now: function() {
     return performance.now() / 1000;
   },
-  // The first frame is drawn: the page's splash gives way to the game.
+  // The game runs; the page's splash goes once a whole frame is drawn (canvas.js).
   corvela_page_started: function() {
     Module.started = true;
-    if (Module.pageStarted) Module.pageStarted();
   },
   corvela_page_still: function() { Module.still = true; },
   corvela_page_failed: function(messagePtr) {
