@@ -178,6 +178,11 @@ class Server(http.server.ThreadingHTTPServer):
         self.log = log
         self.log_lock = threading.Lock()
 
+    def handle_error(self, request, client_address):
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            return  # a browser that closed its connection, as browsers do
+        super().handle_error(request, client_address)
+
     def note(self, method, path, status, sent, encoding):
         if not self.log:
             return

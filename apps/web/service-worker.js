@@ -7,13 +7,21 @@ var FILES = {{files}};
 // Asked of the site itself each time: the online check.
 var NEVER_KEPT = ['online.txt'];
 
+// A name with the content's hash in it always means the same bytes.
+var HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+
 self.addEventListener('install', function(event) {
-  // The first visit's page has already put what it fetched into this cache; only the rest
-  // comes from the network (or the browser's HTTP cache, for the files with hashed names).
+  // The first visit's page has already put what it fetched into this cache, and an earlier
+  // version's cache holds the hashed files that did not change: only the rest is fetched.
   event.waitUntil(caches.open(CACHE).then(function(cache) {
     return Promise.all(FILES.map(function(file) {
       return cache.match(file, {ignoreVary: true}).then(function(found) {
-        return found || cache.add(file);
+        if (found) return null;
+        var earlier = HASHED.test(file) ? caches.match(file, {ignoreVary: true})
+                                        : Promise.resolve(null);
+        return earlier.then(function(kept) {
+          return kept ? cache.put(file, kept) : cache.add(file);
+        });
       });
     }));
   }));

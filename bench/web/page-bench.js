@@ -127,6 +127,9 @@ async function quiet(site, milliseconds, limit) {
 
 async function network(browser, siteDir, name) {
   const settings = NETWORKS[name];
+  // A page of no site first, so that the browser's own start-up is not counted.
+  const blank = await browser.newPage();
+  await blank.close();
   const site = await serve(siteDir, settings);
   const timeout = 120000;
   const context = await browser.newContext(phone);
@@ -201,9 +204,25 @@ async function analysis(browser, siteDir, tool, levelsDir) {
     if (match) timed.push({ pack: match[1], diff: Number(match[2]), level: Number(match[3]),
                             ms: Number(match[4]) });
   }
+  // The check runs levels side by side, so its times only shortlist: each candidate is timed
+  // again alone. Classic8 level 145 is always among them, as the one named for the target.
   timed.sort((a, b) => b.ms - a.ms);
-  const heaviest = timed.slice(0, 3);
+  const shortlist = timed.slice(0, 6);
+  const named = timed.find((t) => t.pack === 'Classic8' && t.level === 145);
+  if (named && !shortlist.includes(named)) shortlist.push(named);
   const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  for (const level of shortlist) {
+    const native = [];
+    for (let i = 0; i < 5; ++i) {
+      const file = path.join(levelsDir, level.pack, `${level.diff}-${level.level}`);
+      const out = JSON.parse(execFileSync(tool, ['solve', file, '--json'], { encoding: 'utf8' }));
+      native.push(out.candidatesMs + out.searchMs);
+    }
+    level.nativeMs = median(native);
+  }
+  shortlist.sort((a, b) => b.nativeMs - a.nativeMs);
+  const heaviest = shortlist.slice(0, 3);
+  if (named && !heaviest.includes(named)) heaviest.push(named);
   const site = await serve(siteDir, NETWORKS.localhost);
   const context = await browser.newContext(phone);
   const page = await context.newPage();
@@ -217,14 +236,8 @@ async function analysis(browser, siteDir, tool, levelsDir) {
       for (let i = 0; i < 6; ++i) runs.push(Module._corvela_web_time_analysis(diff, number));
       return runs;
     }, [level.diff, level.level]);
-    const native = [];
-    for (let i = 0; i < 5; ++i) {
-      const file = path.join(levelsDir, level.pack, `${level.diff}-${level.level}`);
-      const out = JSON.parse(execFileSync(tool, ['solve', file, '--json'], { encoding: 'utf8' }));
-      native.push(out.candidatesMs + out.searchMs);
-    }
     rows.push({ level: `${level.pack} ${level.level}`, pageFirstMs: inPage ? inPage[0] : null,
-                pageMs: inPage ? median(inPage.slice(1)) : null, nativeMs: median(native) });
+                pageMs: inPage ? median(inPage.slice(1)) : null, nativeMs: level.nativeMs });
   }
   await context.close();
   site.server.kill();

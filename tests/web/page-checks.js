@@ -11,6 +11,7 @@ const { spawn } = require('child_process');
 const http = require('http');
 const path = require('path');
 const fs = require('fs');
+const zlib = require('zlib');
 
 const [webDir, nativeShot] = process.argv.slice(2);
 const siteDir = path.join(webDir, 'site');
@@ -380,6 +381,71 @@ const checks = {
     await context.close();
   },
 
+  async 'a new version fetches only what changed, and takes over at the next start'(browser) {
+    // A copy of the site, served on its own port, whose next version changes one sound.
+    const copy = fs.mkdtempSync(path.join(require('os').tmpdir(), 'corvela-site-'));
+    fs.cpSync(siteDir, copy, { recursive: true });
+    const site = await serve(copy);
+    try {
+      const context = await newContext(browser, phone);
+      let page = await context.newPage();
+      await page.goto(site.url + '?level=Classic5,3');
+      await started(page);
+      await activeWorker(page);
+      const before = await page.evaluate(() => caches.keys());
+      await page.close();
+
+      const sound = fs.readdirSync(path.join(copy, 'assets/sounds'))[0];
+      fs.appendFileSync(path.join(copy, 'assets/sounds', sound), Buffer.from([0]));
+      const workerFile = path.join(copy, 'service-worker.js');
+      const worker = fs.readFileSync(workerFile, 'utf8').replace(/var VERSION = '([^']*)'/,
+                                                               "var VERSION = '$1-next'");
+      fs.writeFileSync(workerFile, worker);
+      fs.writeFileSync(workerFile + '.br', zlib.brotliCompressSync(worker));
+      fs.writeFileSync(workerFile + '.gz', zlib.gzipSync(worker));
+
+      const from = site.requests.length;
+      page = await context.newPage();
+      await page.goto(site.url + '?level=Classic5,3');
+      await started(page);
+      // The new worker fills its cache while the old one still serves this page.
+      const waiting = await page.evaluate(() => new Promise((resolve) => {
+        const until = Date.now() + 10000;
+        const look = async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          if ((registration && registration.waiting) || Date.now() > until) {
+            resolve(!!(registration && registration.waiting));
+          } else {
+            setTimeout(look, 100);
+          }
+        };
+        look();
+      }));
+      if (!waiting) throw new Error('no new version was installed');
+      const fetched = site.requests.slice(from).filter((r) => r.status === 200 &&
+        !['/service-worker.js', '/online.txt', '/assets/sounds/' + sound].includes(r.path));
+      if (fetched.length) throw new Error('the update fetched ' + JSON.stringify(fetched));
+      if (!site.requests.slice(from).some((r) => r.path === '/assets/sounds/' + sound)) {
+        throw new Error('the changed sound was not fetched: ' + JSON.stringify(site.requests.slice(from)));
+      }
+      await page.close();
+      await new Promise((resolve) => setTimeout(resolve, 300));  // the old version's last page goes
+
+      page = await context.newPage();
+      await page.goto(site.url + '?level=Classic5,3');
+      await started(page);
+      await untilText(page, 'Paths:', 'the new version');
+      const after = await page.evaluate(() => caches.keys());
+      if (after.length !== 1 || before.includes(after[0])) {
+        throw new Error('caches ' + JSON.stringify(before) + ' then ' + JSON.stringify(after));
+      }
+      await context.close();
+    } finally {
+      await stop(site);
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  },
+
   async 'a Russian browser shows Russian texts'(browser, url) {
     const context = await newContext(browser, { ...phone, locale: 'ru-RU' });
     const page = await context.newPage();
@@ -419,7 +485,11 @@ const checks = {
     args: ['--no-sandbox', '--disable-gpu', `--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE ${ownHost}`],
   });
   let failed = 0;
+  let total = 0;
+  // CORVELA_CHECK=TEXT runs only the checks whose names contain it.
   for (const [name, check] of Object.entries(checks)) {
+    if (process.env.CORVELA_CHECK && !name.includes(process.env.CORVELA_CHECK)) continue;
+    ++total;
     const started = Date.now();
     const before = outside.length;
     try {
@@ -435,7 +505,6 @@ const checks = {
   }
   await browser.close();
   site.server.kill();
-  const total = Object.keys(checks).length;
   console.log(`checks: ${total - failed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((error) => {
