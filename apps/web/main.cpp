@@ -39,7 +39,9 @@ void Fail(const std::string& message) {
 }
 
 // The game starts at the first animation frame that finds the store open and every sprite
-// loaded, so that the first scene reads the player's progress and draws whole.
+// loaded, so that the first scene reads the player's progress and draws whole. Its first
+// drawing waits for the next frame: reading the scenes and drawing them are two tasks of the
+// browser, each short enough.
 void Frame() {
     Page& page = ThePage();
     try {
@@ -49,6 +51,7 @@ void Frame() {
             }
             page.game = std::make_unique<WebGame>(page.options, page.throwawayProgress);
             corvela_page_started();
+            return;
         }
         page.game->Frame();
     } catch (const std::exception& error) {

@@ -104,10 +104,15 @@ async function visit(page, url, timeout) {
   return { splash, firstFrame, menu };
 }
 
-// The longest task that held the first frame, and the longest of those after it.
+// The longest task that held the first frame, and the longest of those after it. A build
+// without the exact stamp of its first whole frame is seen a little later: its first frame
+// is the task that ended last before then.
 async function tasks(page, firstFrame) {
   const all = await page.evaluate(() => window.benchTasks.slice());
-  const holding = all.filter((t) => t.start <= firstFrame && t.start + t.duration >= firstFrame);
+  const exact = await page.evaluate(() => !!Module.startedAt);
+  const holding = all.filter((t) => (exact
+    ? t.start <= firstFrame && t.start + t.duration >= firstFrame
+    : t.start + t.duration <= firstFrame && t.start + t.duration >= firstFrame - 100));
   const after = all.filter((t) => t.start > firstFrame);
   const longest = (list) => list.reduce((most, t) => Math.max(most, t.duration), 0);
   return { start: longest(all.filter((t) => t.start <= firstFrame)),
