@@ -297,7 +297,10 @@ const checks = {
       else names.push(prefix + e.name);
     });
     walk(siteDir, '');
-    const allowed = /^(index\.html|service-worker\.js|manifest\.webmanifest|icon\.svg|online\.txt|corvela\.[0-9a-f]{10}\.(js|wasm|data)|DejaVuSans\.[0-9a-f]{10}\.woff2|assets\/sounds\/[A-Za-z]+\.ogg)(\.gz|\.br)?$/;
+    const kinds = ['index\\.html', 'service-worker\\.js', 'manifest\\.webmanifest', 'icon\\.svg',
+                   'online\\.txt', 'corvela\\.[0-9a-f]{10}\\.(js|wasm|data)',
+                   'DejaVuSans\\.[0-9a-f]{10}\\.woff2', 'assets/sounds/[A-Za-z]+\\.ogg'];
+    const allowed = new RegExp(`^(${kinds.join('|')})(\\.gz|\\.br)?$`);
     const strays = names.filter((name) => !allowed.test(name));
     if (strays.length) throw new Error('files the page does not need in the site: ' + strays);
     const wasm = names.find((name) => /^corvela\.[0-9a-f]{10}\.wasm$/.test(name));
