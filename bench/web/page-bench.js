@@ -3,8 +3,9 @@
 // (browser-side throttling misses the service worker's own fetches). For each network: the
 // page's splash, the first frame and the menu on a first visit and on a repeat visit, the
 // bytes sent, and the longest main-thread task. Then, on localhost: the first entry into each
-// screen, a start with the server stopped, and the analysis of the heaviest levels in the page
-// next to the native program. Run by hand, not a test: figures vary from machine to machine.
+// screen and pop-up, a start with the server stopped, and the analysis of the heaviest levels
+// in the page next to the native program. Run by hand, not a test: figures vary from machine
+// to machine.
 //
 // node bench/web/page-bench.js SITE_DIR [--levels-tool PATH] [--networks localhost,fast3g,slow3g]
 // (playwright-core on NODE_PATH; scripts/bench-web.sh sets everything up)
@@ -199,6 +200,49 @@ async function screenEntries(browser, siteDir) {
   return rows;
 }
 
+// Taps the centre of the largest sprite of that name in the frame shown.
+async function tapSprite(page, cdp, name) {
+  await page.evaluate(() => { Module.recordSprites = true; Module.redraw(); });
+  await page.waitForTimeout(100);
+  const box = await page.evaluate((wanted) => (Module.drawnSprites || [])
+    .filter((s) => s.sprite === wanted)
+    .sort((a, b) => b.width * b.height - a.width * a.height)[0], name);
+  if (!box) return false;
+  const ratio = phone.deviceScaleFactor;
+  const point = { x: (box.x + box.width / 2) / ratio, y: (box.y + box.height / 2) / ratio, id: 1 };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  return true;
+}
+
+// The pop-ups of the map screen on their first opening: the hint panel, then the video
+// stand-in that its free entry plays.
+async function popUps(browser, siteDir) {
+  const site = await serve(siteDir, NETWORKS.localhost);
+  const context = await browser.newContext(phone);
+  await context.addInitScript(watchTasks);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.goto(site.url + '?scene=map');
+  await page.waitForFunction(() => window.Module && Module.started, null, { timeout: 30000 });
+  await page.waitForTimeout(2000);
+  const rows = [];
+  for (const [what, sprite] of [['hint panel', 'btn_hint'], ['video stand-in', 'button']]) {
+    const from = await page.evaluate(() => performance.now());
+    if (!(await tapSprite(page, cdp, sprite))) {
+      rows.push({ what, longest: undefined });
+      continue;
+    }
+    await page.waitForTimeout(2500);
+    const all = await page.evaluate(() => window.benchTasks.slice());
+    rows.push({ what, longest: all.filter((t) => t.start >= from)
+      .reduce((most, t) => Math.max(most, t.duration), 0) });
+  }
+  await context.close();
+  site.server.kill();
+  return rows;
+}
+
 // The heaviest levels by the native tool's own check, then each in the page and natively.
 async function analysis(browser, siteDir, tool, levelsDir) {
   if (!tool || !fs.existsSync(tool)) return { skipped: 'no native levels tool (--levels-tool)' };
@@ -278,6 +322,11 @@ const kb = (bytes) => `${Math.round(bytes / 1024)} KB`;
   console.log('|---|---|---|');
   for (const row of await screenEntries(browser, settings.site)) {
     console.log(`| ${row.screen} | ${task(row.firstFrameTask)} | ${task(row.afterFirstFrame)} |`);
+  }
+  console.log('\n| first opening (map screen) | longest task, 2.5 s |');
+  console.log('|---|---|');
+  for (const row of await popUps(browser, settings.site)) {
+    console.log(`| ${row.what} | ${task(row.longest)} |`);
   }
   const levelsDir = path.join(__dirname, '../../assets/Levels');
   const rows = await analysis(browser, settings.site, settings.levelsTool, levelsDir);
