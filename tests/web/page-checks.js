@@ -364,7 +364,7 @@ const checks = {
     await context.close();
   },
 
-  async 'a revisit fetches nothing that did not change'(browser, url, site) {
+  async 'a revisit asks the site for nothing but a new worker and the online check'(browser, url, site) {
     const context = await newContext(browser, phone);
     let page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
@@ -377,9 +377,10 @@ const checks = {
     await started(page);
     await untilText(page, 'Paths:', 'the revisit');
     await page.waitForTimeout(1000);
-    // Asked every time: whether the worker changed, and the online check.
+    // Asked every time: whether the worker changed, and the online check. Anything else, even
+    // a question answered "not modified", means the page did not start from its cache.
     const fetched = site.requests.slice(from).filter(
-      (r) => !['/service-worker.js', '/online.txt'].includes(r.path) && r.status !== 304);
+      (r) => !['/service-worker.js', '/online.txt'].includes(r.path));
     if (fetched.length) throw new Error('the revisit fetched ' + JSON.stringify(fetched));
     await context.close();
   },
