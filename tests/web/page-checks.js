@@ -364,7 +364,8 @@ const checks = {
     await context.close();
   },
 
-  async 'a revisit asks the site for nothing but a new worker and the online check'(browser, url, site) {
+  async 'a revisit asks the site for nothing but a new worker and the online check'(
+      browser, url, site) {
     const context = await newContext(browser, phone);
     let page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
