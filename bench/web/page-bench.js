@@ -11,9 +11,10 @@
 // (playwright-core on NODE_PATH; scripts/bench-web.sh sets everything up)
 'use strict';
 const { chromium } = require('playwright-core');
-const { spawn, execFileSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const path = require('path');
 const fs = require('fs');
+const { serve } = require('../../tests/web/site-server');
 
 const NETWORKS = {
   localhost: { latency: 0, rate: 0 },
@@ -39,38 +40,6 @@ function options() {
     process.exit(2);
   }
   return result;
-}
-
-function serve(folder, network, port = 0) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, '../../scripts/serve-web.py'), folder,
-                                     '--port', String(port), '--log',
-                                     '--latency', String(network.latency),
-                                     '--rate', String(network.rate)],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    const site = { server, url: null, port: 0, requests: [] };
-    site.stopped = new Promise((done) => server.on('exit', done));
-    let pending = '';
-    server.stdout.on('data', (data) => {
-      pending += String(data);
-      const lines = pending.split('\n');
-      pending = lines.pop();
-      for (const line of lines) {
-        const serving = /^serving .* on (http:\/\/[^ ]+:(\d+)\/)$/.exec(line);
-        if (serving) {
-          site.url = serving[1];
-          site.port = Number(serving[2]);
-          resolve(site);
-        }
-        const request = /^request (\S+) (\S+) (\d+) (\d+)/.exec(line);
-        if (request) {
-          site.requests.push({ path: request[2], status: Number(request[3]),
-                               bytes: Number(request[4]), at: Date.now() });
-        }
-      }
-    });
-    server.on('exit', (code) => reject(new Error('the server ended with ' + code)));
-  });
 }
 
 // Long tasks of the main thread, from the page's first moment on.
@@ -136,7 +105,7 @@ async function network(browser, siteDir, name) {
   // A page of no site first, so that the browser's own start-up is not counted.
   const blank = await browser.newPage();
   await blank.close();
-  const site = await serve(siteDir, settings);
+  const site = await serve(siteDir, { network: settings });
   const timeout = 120000;
   const context = await browser.newContext(phone);
   await context.addInitScript(watchTasks);
@@ -178,7 +147,7 @@ async function network(browser, siteDir, name) {
 
 // The first entry into each screen, each in a page of its own on a cached site.
 async function screenEntries(browser, siteDir) {
-  const site = await serve(siteDir, NETWORKS.localhost);
+  const site = await serve(siteDir, { network: NETWORKS.localhost });
   const context = await browser.newContext(phone);
   await context.addInitScript(watchTasks);
   const warm = await context.newPage();
@@ -218,7 +187,7 @@ async function tapSprite(page, cdp, name) {
 // The pop-ups of the map screen on their first opening: the hint panel, then the video
 // stand-in that its free entry plays.
 async function popUps(browser, siteDir) {
-  const site = await serve(siteDir, NETWORKS.localhost);
+  const site = await serve(siteDir, { network: NETWORKS.localhost });
   const context = await browser.newContext(phone);
   await context.addInitScript(watchTasks);
   const page = await context.newPage();
@@ -272,7 +241,7 @@ async function analysis(browser, siteDir, tool, levelsDir) {
   shortlist.sort((a, b) => b.nativeMs - a.nativeMs);
   const heaviest = shortlist.slice(0, 3);
   if (named && !heaviest.includes(named)) heaviest.push(named);
-  const site = await serve(siteDir, NETWORKS.localhost);
+  const site = await serve(siteDir, { network: NETWORKS.localhost });
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   await page.goto(site.url + '?scene=menu');

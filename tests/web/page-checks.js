@@ -7,11 +7,11 @@
 // node page-checks.js WEB_BUILD_DIR NATIVE_SCREENSHOT_PNG   (playwright-core on NODE_PATH)
 'use strict';
 const { chromium } = require('playwright-core');
-const { spawn } = require('child_process');
 const http = require('http');
 const path = require('path');
 const fs = require('fs');
 const zlib = require('zlib');
+const { serve, stop } = require('./site-server');
 
 const [webDir, nativeShot] = process.argv.slice(2);
 const siteDir = path.join(webDir, 'site');
@@ -33,43 +33,6 @@ async function storeInt(page, key, value) {
       transaction.onerror = () => reject(transaction.error);
     };
   }), [key, value]);
-}
-
-// The site's server, which notes every answer it sends in `requests` ({method, path, status,
-// bytes}).
-function serve(folder, port = 0) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, '../../scripts/serve-web.py'), folder,
-                                     '--port', String(port), '--log'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    const site = { server, url: null, port: 0, requests: [], stopped: null };
-    let pending = '';
-    server.stdout.on('data', (data) => {
-      pending += String(data);
-      const lines = pending.split('\n');
-      pending = lines.pop();
-      for (const line of lines) {
-        const match = /^serving .* on (http:\/\/[^ ]+:(\d+)\/)$/.exec(line);
-        if (match) {
-          site.url = match[1];
-          site.port = Number(match[2]);
-          resolve(site);
-        }
-        const request = /^request (\S+) (\S+) (\d+) (\d+)/.exec(line);
-        if (request) {
-          site.requests.push({ method: request[1], path: request[2], status: Number(request[3]),
-                               bytes: Number(request[4]) });
-        }
-      }
-    });
-    site.stopped = new Promise((done) => server.on('exit', done));
-    server.on('exit', (code) => reject(new Error('the server ended with ' + code)));
-  });
-}
-
-async function stop(site) {
-  site.server.kill();
-  await site.stopped;
 }
 
 // Requests of the pages to any host but the site's own, over all checks.
@@ -359,7 +322,7 @@ const checks = {
       await started(page);
       await untilText(page, 'Paths:', 'another level with the server stopped');
     } finally {
-      Object.assign(site, await serve(siteDir, site.port));
+      Object.assign(site, await serve(siteDir, { port: site.port }));
     }
     await context.close();
   },
