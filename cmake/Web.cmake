@@ -3,7 +3,7 @@
 # the toolchain is emscripten.
 add_compile_options(-fexceptions)
 # -O2, not -Os, for the whole program: at -Os the level analysis ran 6-9 times slower than
-# native, at -O2 about 1.3 times, for 12 % more wasm (still under 230 KB as brotli).
+# native, at -O2 about 1.5 times, for 14 % more wasm (230 KB as brotli, 300 KB as gzip).
 set(CMAKE_C_FLAGS_MINSIZEREL "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-O2 -DNDEBUG")
 # Its libc++ keeps coroutines in std::experimental (see CoroutineSupport.h), which clang 14
