@@ -16,6 +16,8 @@ constexpr double kFixedFrame = 1.0 / 60;
 // A frame longer than this (a tab in the background, a stall) counts as this long, so that
 // timed steps do not all fire at once afterwards.
 constexpr double kLongestFrame = 0.1;
+// How long an idle frame may spend rasterising ahead.
+constexpr double kPrepareSeconds = 0.006;
 // A file of the site that the server answers and no cache keeps.
 constexpr const char* kOnlineFile = "online.txt";
 
@@ -81,9 +83,13 @@ void WebGame::Advance() {
         }
         return;
     }
-    // A frame that cannot differ from the last is not run: its time only passes.
+    // A frame that cannot differ from the last is not run: its time only passes, and a little
+    // of it rasterises what waits off screen.
     if (game_.Engine().SecondsToNextFrame() >= seconds) {
         game_.Engine().PassIdleTime(seconds);
+        const double until = corvela_host_now() + kPrepareSeconds;
+        while (corvela_host_now() < until && game_.Engine().PrepareAhead()) {
+        }
         return;
     }
     game_.Engine().Tick(seconds);

@@ -20,6 +20,11 @@ int corvela_canvas_line_box(int pixelSize);
 void corvela_canvas_text(const char* text, double x, double y, int pixelSize, int r, int g, int b,
                          double alpha, double rotation, double anchorX, double anchorY);
 void corvela_canvas_end();
+// 1 when the last frame left sprites for later frames (or drew them from another size).
+int corvela_canvas_unsettled();
+// Makes one raster ahead of its first showing; 1 when there was work to do.
+int corvela_canvas_prepare(const char* name, int rasterWidth, int rasterHeight, int r, int g,
+                           int b);
 
 // input.js
 void corvela_input_listen();

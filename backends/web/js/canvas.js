@@ -90,12 +90,13 @@ mergeInto(LibraryManager.library, {
       }
       return entry;
     },
+    key: function(name, width, height, r, g, b) {
+      return name + '|' + width + '|' + height + '|' + r + ',' + g + ',' + b;
+    },
     raster: function(name, width, height, r, g, b) {
       width = Math.min(width, CorvelaCanvas.largest);
       height = Math.min(height, CorvelaCanvas.largest);
-      var colour = r + ',' + g + ',' + b;
-      var key = name + '|' + width + '|' + height + '|' + colour;
-      var cached = CorvelaCanvas.rasters.get(key);
+      var cached = CorvelaCanvas.rasters.get(CorvelaCanvas.key(name, width, height, r, g, b));
       if (cached) {
         cached.lastUsed = CorvelaCanvas.frame;
         return cached.canvas;
@@ -108,8 +109,11 @@ mergeInto(LibraryManager.library, {
       }
       if (performance.now() - CorvelaCanvas.frameStart > CorvelaCanvas.budget) {
         CorvelaCanvas.deferred++;
-        return CorvelaCanvas.latest.get(name + '|' + colour) || null;
+        return CorvelaCanvas.latest.get(name + '|' + r + ',' + g + ',' + b) || null;
       }
+      return CorvelaCanvas.make(name, entry, width, height, r, g, b);
+    },
+    make: function(name, entry, width, height, r, g, b) {
       var source = CorvelaCanvas.master(name, entry, width, height);
       var canvas = document.createElement('canvas');
       canvas.width = width;
@@ -120,13 +124,14 @@ mergeInto(LibraryManager.library, {
       if (r !== 255 || g !== 255 || b !== 255) {
         // Multiplied like a texture's colour, then cut back to the image's own alpha.
         context.globalCompositeOperation = 'multiply';
-        context.fillStyle = 'rgb(' + colour + ')';
+        context.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
         context.fillRect(0, 0, width, height);
         context.globalCompositeOperation = 'destination-in';
         context.drawImage(source, 0, 0, width, height);
       }
-      CorvelaCanvas.rasters.set(key, {canvas: canvas, lastUsed: CorvelaCanvas.frame});
-      CorvelaCanvas.latest.set(name + '|' + colour, canvas);
+      CorvelaCanvas.rasters.set(CorvelaCanvas.key(name, width, height, r, g, b),
+                                {canvas: canvas, lastUsed: CorvelaCanvas.frame});
+      CorvelaCanvas.latest.set(name + '|' + r + ',' + g + ',' + b, canvas);
       return canvas;
     },
     metricsOf: function(pixelSize) {
@@ -235,14 +240,31 @@ mergeInto(LibraryManager.library, {
     context.fillText(text, x - anchorX, y - anchorY + CorvelaCanvas.metricsOf(pixelSize).ascent);
   },
 
+  corvela_canvas_unsettled__deps: ['$CorvelaCanvas'],
+  corvela_canvas_unsettled: function() { return CorvelaCanvas.deferred > 0 ? 1 : 0; },
+
+  corvela_canvas_prepare__deps: ['$CorvelaCanvas'],
+  corvela_canvas_prepare: function(namePtr, width, height, r, g, b) {
+    var name = UTF8ToString(namePtr);
+    width = Math.min(width, CorvelaCanvas.largest);
+    height = Math.min(height, CorvelaCanvas.largest);
+    var kept = CorvelaCanvas.rasters.get(CorvelaCanvas.key(name, width, height, r, g, b));
+    if (kept) {
+      kept.lastUsed = CorvelaCanvas.frame;  // still wanted, off screen
+      return 0;
+    }
+    var entry = CorvelaCanvas.image(name);
+    if (!entry.ready) return 0;
+    CorvelaCanvas.make(name, entry, width, height, r, g, b);
+    return 1;
+  },
+
   corvela_canvas_end__deps: ['$CorvelaCanvas'],
   corvela_canvas_end: function() {
     Module.drawnTexts = CorvelaCanvas.drawingTexts;
     Module.drawnSprites = CorvelaCanvas.drawingSprites;
     Module.frames = CorvelaCanvas.frame;
-    if (CorvelaCanvas.deferred > 0) {
-      if (Module.redraw) Module.redraw();
-    } else if (!CorvelaCanvas.whole) {
+    if (CorvelaCanvas.deferred === 0 && !CorvelaCanvas.whole) {
       CorvelaCanvas.whole = true;
       Module.startedAt = performance.now();
       if (Module.pageStarted) Module.pageStarted();
