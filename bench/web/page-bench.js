@@ -228,7 +228,8 @@ async function analysis(browser, siteDir, tool, levelsDir) {
   const shortlist = timed.slice(0, 6);
   const named = timed.find((t) => t.pack === 'Classic8' && t.level === 145);
   if (named && !shortlist.includes(named)) shortlist.push(named);
-  const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  // The fastest of a few runs: on a shared machine the others measure its other work.
+  const fastest = (values) => Math.min(...values);
   for (const level of shortlist) {
     const native = [];
     for (let i = 0; i < 5; ++i) {
@@ -236,7 +237,7 @@ async function analysis(browser, siteDir, tool, levelsDir) {
       const out = JSON.parse(execFileSync(tool, ['solve', file, '--json'], { encoding: 'utf8' }));
       native.push(out.candidatesMs + out.searchMs);
     }
-    level.nativeMs = median(native);
+    level.nativeMs = fastest(native);
   }
   shortlist.sort((a, b) => b.nativeMs - a.nativeMs);
   const heaviest = shortlist.slice(0, 3);
@@ -255,7 +256,7 @@ async function analysis(browser, siteDir, tool, levelsDir) {
       return runs;
     }, [level.diff, level.level]);
     rows.push({ level: `${level.pack} ${level.level}`, pageFirstMs: inPage ? inPage[0] : null,
-                pageMs: inPage ? median(inPage.slice(1)) : null, nativeMs: level.nativeMs });
+                pageMs: inPage ? fastest(inPage.slice(1)) : null, nativeMs: level.nativeMs });
   }
   await context.close();
   site.server.kill();
@@ -302,7 +303,7 @@ const kb = (bytes) => `${Math.round(bytes / 1024)} KB`;
   if (rows.skipped) {
     console.log('\nanalysis: ' + rows.skipped);
   } else {
-    console.log('\n| analysis | page, first call | page, median of 5 | native, median of 5 | page / native |');
+    console.log('\n| analysis | page, first call | page, fastest of 5 | native, fastest of 5 | page / native |');
     console.log('|---|---|---|---|---|');
     for (const row of rows) {
       const ratio = row.pageMs ? (row.pageMs / row.nativeMs).toFixed(2) + '×' : '–';
