@@ -69,17 +69,18 @@ async function activeWorker(page) {
 }
 
 async function started(page) {
-  await page.waitForFunction(() => window.Module && (Module.started || Module.failure),
+  // Started: the first whole frame is drawn (or the start failed).
+  await page.waitForFunction(() => window.Module && (Module.startedAt || Module.failure),
                              null, { timeout: 20000 });
   const failure = await page.evaluate(() => Module.failure);
   if (failure) throw new Error('the game did not start: ' + failure);
 }
 
-const texts = (page) => page.evaluate(() => Module.drawnTexts.slice());
+const texts = (page) => page.evaluate(() => (Module.drawnTexts || []).slice());
 
 async function untilText(page, wanted, what) {
   try {
-    await page.waitForFunction((text) => Module.drawnTexts.includes(text), wanted,
+    await page.waitForFunction((text) => (Module.drawnTexts || []).includes(text), wanted,
                                { timeout: 5000 });
   } catch (error) {
     throw new Error(what + ': no "' + wanted + '" among ' + JSON.stringify(await texts(page)));
@@ -241,7 +242,7 @@ const checks = {
     const from = site.requests.length;
     await page.goto(url + '?level=Classic5,3');
     await started(page);
-    await page.waitForFunction(() => Module.drawnTexts.length > 0, null, { timeout: 5000 });
+    await page.waitForFunction(() => (Module.drawnTexts || []).length > 0, null, { timeout: 5000 });
     const deadline = Date.now() + 5000;
     while (!site.requests.slice(from).some((r) => r.path === '/online.txt' && r.status === 200)) {
       if (Date.now() > deadline) {
@@ -419,7 +420,7 @@ const checks = {
     const page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
     await started(page);
-    await page.waitForFunction(() => Module.drawnTexts.some((t) => /[А-Яа-яЁё]/.test(t)), null,
+    await page.waitForFunction(() => (Module.drawnTexts || []).some((t) => /[А-Яа-яЁё]/.test(t)), null,
                                { timeout: 5000 })
       .catch(async () => { throw new Error('no Cyrillic among ' + JSON.stringify(await texts(page))); });
     const shown = await texts(page);
