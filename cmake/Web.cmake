@@ -2,6 +2,10 @@
 # game relies on them; the default aborts at the first throw). Included by the top level when
 # the toolchain is emscripten.
 add_compile_options(-fexceptions)
+# -O2, not -Os, for the whole program: at -Os the level analysis ran 6-9 times slower than
+# native, at -O2 about 1.5 times, for 14 % more wasm (230 KB as brotli, 300 KB as gzip).
+set(CMAKE_C_FLAGS_MINSIZEREL "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-O2 -DNDEBUG")
 # Its libc++ keeps coroutines in std::experimental (see CoroutineSupport.h), which clang 14
 # accepts with a notice on every use.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

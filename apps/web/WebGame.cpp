@@ -16,6 +16,18 @@ constexpr double kFixedFrame = 1.0 / 60;
 // A frame longer than this (a tab in the background, a stall) counts as this long, so that
 // timed steps do not all fire at once afterwards.
 constexpr double kLongestFrame = 0.1;
+// How long an idle frame may spend rasterising ahead.
+constexpr double kPrepareSeconds = 0.006;
+// A file of the site that the server answers and no cache keeps.
+constexpr const char* kOnlineFile = "online.txt";
+
+// A page can read only its own site (another's answer is opaque, and a plain-HTTP one is
+// blocked under HTTPS), so the online check asks the site for its small file: reachable means
+// online. The marker stays the settings' own, which the site writes into that file.
+GameSettings ForThePage(GameSettings settings) {
+    settings.checkPageUrl = backends::TakeJsString(corvela_host_site_url(kOnlineFile));
+    return settings;
+}
 
 }  // namespace
 
@@ -25,7 +37,7 @@ WebGame::WebGame(const WebOptions& options, bool throwawayProgress)
                                      : std::optional<backends::IndexedDbPreferences>(
                                            std::in_place, "preferences", log_)),
       gamesStore_("localgames", log_),
-      settings_(LoadGameSettings(backends::FolderResources(kAssets), log_)),
+      settings_(ForThePage(LoadGameSettings(backends::FolderResources(kAssets), log_))),
       phone_(log_, host_, settings_.storePageUrl),
       game_({kAssets, host_, renderer_, log_,
              playerStore_ ? static_cast<platform::Preferences&>(*playerStore_) : throwawayStore_,
@@ -71,9 +83,13 @@ void WebGame::Advance() {
         }
         return;
     }
-    // A frame that cannot differ from the last is not run: its time only passes.
+    // A frame that cannot differ from the last is not run: its time only passes, and a little
+    // of it rasterises what waits off screen.
     if (game_.Engine().SecondsToNextFrame() >= seconds) {
         game_.Engine().PassIdleTime(seconds);
+        const double until = corvela_host_now() + kPrepareSeconds;
+        while (corvela_host_now() < until && game_.Engine().PrepareAhead()) {
+        }
         return;
     }
     game_.Engine().Tick(seconds);

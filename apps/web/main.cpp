@@ -1,5 +1,6 @@
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -8,6 +9,8 @@
 
 #include "WebGame.h"
 #include "WebOptions.h"
+#include "model/LevelAnalysis.h"
+#include "model/LevelReader.h"
 #include "play/PlayLaunch.h"
 #include "web/JsBridge.h"
 
@@ -36,7 +39,9 @@ void Fail(const std::string& message) {
 }
 
 // The game starts at the first animation frame that finds the store open and every sprite
-// loaded, so that the first scene reads the player's progress and draws whole.
+// loaded, so that the first scene reads the player's progress and draws whole. Its first
+// drawing waits for the next frame: reading the scenes and drawing them are two tasks of the
+// browser, each short enough.
 void Frame() {
     Page& page = ThePage();
     try {
@@ -46,6 +51,7 @@ void Frame() {
             }
             page.game = std::make_unique<WebGame>(page.options, page.throwawayProgress);
             corvela_page_started();
+            return;
         }
         page.game->Frame();
     } catch (const std::exception& error) {
@@ -59,6 +65,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void corvela_web_drain() {
     if (Page& page = ThePage(); page.game && !page.failed) {
         page.game->Drain();
     }
+}
+
+// For the web benchmark: milliseconds of one whole analysis of a packaged level, as the page's
+// code runs it; -1 when the level does not read.
+extern "C" EMSCRIPTEN_KEEPALIVE double corvela_web_time_analysis(int difficulty, int level) {
+    const auto diff = corvela::DifficultyFromInt(difficulty);
+    if (!diff) {
+        return -1;
+    }
+    corvela::LevelReadResult read =
+        corvela::LoadLevelFile("/assets/" + corvela::LevelResourcePath(*diff, level), *diff);
+    const auto* found = std::get_if<corvela::Level>(&read);
+    if (found == nullptr) {
+        return -1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    corvela::LevelAnalysis analysis(std::make_shared<const corvela::Field>(found->field),
+                                    std::make_shared<corvela::PathOptionList>(found->PathOptions),
+                                    std::make_shared<corvela::SolutionList>(), nullptr);
+    analysis.Resume(corvela::WorkBudget::NoDeadline());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 int main(int argc, char** argv) {

@@ -1,28 +1,56 @@
-// Plays offline after the first visit: every file the page fetched is kept, and used when
-// the network does not answer. Online, the network comes first, so a new build shows at once.
-var CACHE = 'corvela';
+// Starts the page from its own cache, with or without a network. Each version of the site has
+// a cache of its own: a new version fills its cache while the old one plays on, and takes over
+// at the next start, never in the middle of a game.
+var VERSION = '{{version}}';
+var CACHE = 'corvela-' + VERSION;
+var FILES = {{files}};
+// Asked of the site itself each time: the online check.
+var NEVER_KEPT = ['online.txt'];
+
+// A name with the content's hash in it always means the same bytes.
+var HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 
 self.addEventListener('install', function(event) {
+  // The first visit's page has already put what it fetched into this cache, and an earlier
+  // version's cache holds the hashed files that did not change: only the rest is fetched.
   event.waitUntil(caches.open(CACHE).then(function(cache) {
-    return cache.addAll(['./', 'index.html', 'corvela.js', 'corvela.wasm', 'corvela.data',
-                         'DejaVuSans.woff2', 'manifest.webmanifest', 'icon.svg']);
-  }).then(function() { return self.skipWaiting(); }));
+    return Promise.all(FILES.map(function(file) {
+      return cache.match(file, {ignoreVary: true}).then(function(found) {
+        if (found) return null;
+        var earlier = HASHED.test(file) ? caches.match(file, {ignoreVary: true})
+                                        : Promise.resolve(null);
+        return earlier.then(function(kept) {
+          return kept ? cache.put(file, kept) : cache.add(file);
+        });
+      });
+    }));
+  }));
 });
 
 self.addEventListener('activate', function(event) {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil(caches.keys().then(function(names) {
+    return Promise.all(names.filter(function(name) {
+      return name !== CACHE && name.indexOf('corvela') === 0;
+    }).map(function(name) { return caches.delete(name); }));
+  }).then(function() { return self.clients.claim(); }));
 });
 
 self.addEventListener('fetch', function(event) {
   var request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(fetch(request).then(function(response) {
-    if (response.ok) {
-      var copy = response.clone();
-      caches.open(CACHE).then(function(cache) { cache.put(request, copy); });
-    }
-    return response;
-  }).catch(function() {
-    return caches.match(request, {ignoreSearch: true});
+  var url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  var file = url.pathname.slice(new URL(self.registration.scope).pathname.length);
+  if (NEVER_KEPT.indexOf(file) >= 0) return;
+  // The page's address carries the game's options (and may name index.html): the one page
+  // answers them all.
+  var kept = request.mode === 'navigate' ? './' : request;
+  event.respondWith(caches.open(CACHE).then(function(cache) {
+    return cache.match(kept, {ignoreVary: true}).then(function(found) {
+      if (found) return found;
+      return fetch(request).then(function(response) {
+        if (response.ok && response.type === 'basic') cache.put(request, response.clone());
+        return response;
+      });
+    });
   }));
 });

@@ -1,7 +1,7 @@
 #include "headless/FolderResources.h"
 
+#include <array>
 #include <fstream>
-#include <sstream>
 
 namespace corvela::backends {
 
@@ -24,12 +24,20 @@ std::optional<std::string> FolderResources::ReadText(std::string_view path) cons
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    if (!in.is_open()) {
         return std::nullopt;
     }
-    return std::move(text).str();
+    // In large reads: a stream buffer copied into a string stream goes a character at a time,
+    // which in the browser's build made reading the scenes a good part of the start.
+    std::string text;
+    std::array<char, 16384> chunk{};
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<std::string> FolderResources::ReadTextPrefix(std::string_view path,

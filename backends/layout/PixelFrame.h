@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "platform/engine/Vec.h"
 
 namespace corvela::backends {
@@ -17,6 +20,23 @@ struct PixelFrame {
     engine::Vec2 ToPixels(engine::Vec2 view) const {
         const float scale = PixelsPerUnit();
         return {pixelWidth / 2 + view.x * scale, pixelHeight / 2 - view.y * scale};
+    }
+    // Whether a quad of view points (a sprite's corners) lies wholly outside the output, with
+    // a pixel to spare for rounding.
+    bool OffScreen(const std::array<engine::Vec2, 4>& corners) const {
+        const engine::Vec2 first = ToPixels(corners[0]);
+        float left = first.x;
+        float right = first.x;
+        float top = first.y;
+        float bottom = first.y;
+        for (const engine::Vec2& corner : corners) {
+            const engine::Vec2 pixel = ToPixels(corner);
+            left = std::min(left, pixel.x);
+            right = std::max(right, pixel.x);
+            top = std::min(top, pixel.y);
+            bottom = std::max(bottom, pixel.y);
+        }
+        return right < -1 || bottom < -1 || left > pixelWidth + 1 || top > pixelHeight + 1;
     }
 };
 

@@ -27,23 +27,6 @@ bool IsSoftware(SDL_Renderer& renderer) {
 // Half a pixel or less of either side draws nothing worth a raster.
 constexpr float kSmallest = 0.5f;
 
-// Wholly outside the output, with a pixel to spare for rounding.
-bool OffScreen(const ui::SpriteItem& sprite, const PixelFrame& frame) {
-    const engine::Vec2 first = frame.ToPixels(sprite.corners[0]);
-    float left = first.x;
-    float right = first.x;
-    float top = first.y;
-    float bottom = first.y;
-    for (const engine::Vec2& corner : sprite.corners) {
-        const engine::Vec2 pixel = frame.ToPixels(corner);
-        left = std::min(left, pixel.x);
-        right = std::max(right, pixel.x);
-        top = std::min(top, pixel.y);
-        bottom = std::max(bottom, pixel.y);
-    }
-    return right < -1 || bottom < -1 || left > frame.pixelWidth + 1 || top > frame.pixelHeight + 1;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log)
@@ -105,7 +88,7 @@ void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& fra
     if (sprite.color.a <= 0 || width < kSmallest || height < kSmallest) {
         return;
     }
-    if (OffScreen(sprite, frame)) {
+    if (frame.OffScreen(sprite.corners)) {
         unseen_.push_back({sprite.sprite, width, height, sprite.color});
         return;
     }

@@ -20,6 +20,11 @@ int corvela_canvas_line_box(int pixelSize);
 void corvela_canvas_text(const char* text, double x, double y, int pixelSize, int r, int g, int b,
                          double alpha, double rotation, double anchorX, double anchorY);
 void corvela_canvas_end();
+// 1 when the last frame left sprites for later frames (or drew them from another size).
+int corvela_canvas_unsettled();
+// Makes one raster ahead of its first showing; 1 when there was work to do.
+int corvela_canvas_prepare(const char* name, int rasterWidth, int rasterHeight, int r, int g,
+                           int b);
 
 // input.js
 void corvela_input_listen();
@@ -28,6 +33,7 @@ int corvela_input_next(double* pixels);
 // host.js
 char* corvela_host_language();
 char* corvela_host_country();
+char* corvela_host_site_url(const char* name);
 void corvela_host_open_url(const char* url);
 int corvela_host_share(const char* title, const char* text);
 int corvela_host_shares_by_clipboard();

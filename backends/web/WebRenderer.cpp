@@ -20,32 +20,6 @@ int Channel(float value) {
 // Half a pixel or less of either side draws nothing worth a raster.
 constexpr float kSmallest = 0.5f;
 
-void DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame) {
-    const float scale = frame.PixelsPerUnit();
-    float width = sprite.size.x * scale;
-    float height = sprite.size.y * scale;
-    if (sprite.color.a <= 0 || width < kSmallest || height < kSmallest) {
-        return;
-    }
-    const engine::Vec2 center = frame.ToPixels(sprite.center);
-    float x = center.x - width / 2;
-    float y = center.y - height / 2;
-    const bool upright = sprite.rotation == 0 && !sprite.mirrored;
-    if (upright) {
-        // Whole pixels keep an upright raster as sharp as it was made.
-        x = std::round(x);
-        y = std::round(y);
-        width = std::round(width);
-        height = std::round(height);
-    }
-    const int rasterWidth = std::max(1, static_cast<int>(std::lround(width)));
-    const int rasterHeight = std::max(1, static_cast<int>(std::lround(height)));
-    corvela_canvas_sprite(sprite.sprite.c_str(), x, y, width, height, rasterWidth, rasterHeight,
-                          sprite.rotation, sprite.mirrored ? 1 : 0, Channel(sprite.color.r),
-                          Channel(sprite.color.g), Channel(sprite.color.b),
-                          std::clamp(sprite.color.a, 0.0f, 1.0f));
-}
-
 void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
@@ -85,7 +59,55 @@ void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
 
 }  // namespace
 
+void WebRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame) {
+    const float scale = frame.PixelsPerUnit();
+    float width = sprite.size.x * scale;
+    float height = sprite.size.y * scale;
+    if (sprite.color.a <= 0 || width < kSmallest || height < kSmallest) {
+        return;
+    }
+    const int rasterWidth = std::max(1, static_cast<int>(std::lround(width)));
+    const int rasterHeight = std::max(1, static_cast<int>(std::lround(height)));
+    const int r = Channel(sprite.color.r);
+    const int g = Channel(sprite.color.g);
+    const int b = Channel(sprite.color.b);
+    if (frame.OffScreen(sprite.corners)) {
+        unseen_.push_back({sprite.sprite, rasterWidth, rasterHeight, r, g, b});
+        return;
+    }
+    const engine::Vec2 center = frame.ToPixels(sprite.center);
+    float x = center.x - width / 2;
+    float y = center.y - height / 2;
+    if (sprite.rotation == 0 && !sprite.mirrored) {
+        // Whole pixels keep an upright raster as sharp as it was made.
+        x = std::round(x);
+        y = std::round(y);
+        width = std::round(width);
+        height = std::round(height);
+    }
+    corvela_canvas_sprite(sprite.sprite.c_str(), x, y, width, height, rasterWidth, rasterHeight,
+                          sprite.rotation, sprite.mirrored ? 1 : 0, r, g, b,
+                          std::clamp(sprite.color.a, 0.0f, 1.0f));
+}
+
+bool WebRenderer::Unsettled() const {
+    return corvela_canvas_unsettled() != 0;
+}
+
+bool WebRenderer::PrepareAhead() {
+    while (!unseen_.empty()) {
+        const Raster next = std::move(unseen_.back());
+        unseen_.pop_back();
+        if (corvela_canvas_prepare(next.sprite.c_str(), next.width, next.height, next.r, next.g,
+                                   next.b) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void WebRenderer::Draw(const ui::DrawList& list) {
+    unseen_.clear();
     corvela_canvas_begin(Channel(clear_.r), Channel(clear_.g), Channel(clear_.b));
     const PixelFrame frame{static_cast<float>(std::max(1, corvela_canvas_width())),
                            static_cast<float>(std::max(1, corvela_canvas_height())),

@@ -1,19 +1,25 @@
 // The game's page in headless Chromium with touch emulation, as a phone would show it: it
 // loads, a finger draws a path, a reload restores the saved game, a Russian browser shows
-// Russian texts, and the play screen looks like the desktop's screenshot of the same moment.
+// Russian texts, the play screen looks like the desktop's screenshot of the same moment, and
+// the page asks no host but its own. The site folder is served as a web server would serve it;
+// after one visit the page starts without the server and a revisit fetches nothing unchanged.
 //
 // node page-checks.js WEB_BUILD_DIR NATIVE_SCREENSHOT_PNG   (playwright-core on NODE_PATH)
 'use strict';
 const { chromium } = require('playwright-core');
-const { spawn } = require('child_process');
+const http = require('http');
 const path = require('path');
 const fs = require('fs');
+const zlib = require('zlib');
+const { serve, stop } = require('./site-server');
 
 const [webDir, nativeShot] = process.argv.slice(2);
+const siteDir = path.join(webDir, 'site');
 const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 1.5, hasTouch: true,
                 isMobile: true };
 // A player who has finished the first level: the second is the one whose game is saved.
 const level = 'level=Classic5,2';
+const ownHost = '127.0.0.1';
 
 // Writes a value into the page's store as the game would have left it.
 async function storeInt(page, key, value) {
@@ -29,30 +35,52 @@ async function storeInt(page, key, value) {
   }), [key, value]);
 }
 
-function serve(folder) {
+// Requests of the pages to any host but the site's own, over all checks.
+const outside = [];
+
+async function newContext(browser, options) {
+  const context = await browser.newContext(options);
+  context.on('request', (request) => {
+    const url = new URL(request.url());
+    if (/^(https?|wss?):$/.test(url.protocol) && url.hostname !== ownHost) {
+      outside.push(request.url());
+    }
+  });
+  return context;
+}
+
+// Plain HTTP to the server: status, headers, body, and whether the connection was reused.
+function get(agent, url, headers = {}) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(__dirname, '../../scripts/serve-web.py'), folder,
-                                     '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.on('data', (data) => {
-      const match = /http:\/\/[^ ]+\//.exec(String(data));
-      if (match) resolve({ server, url: match[0] });
+    const request = http.get(url, { agent, headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolve({ status: response.statusCode, headers: response.headers,
+                                         body: Buffer.concat(chunks),
+                                         reused: request.reusedSocket }));
     });
-    server.on('exit', (code) => reject(new Error('the server ended with ' + code)));
+    request.on('error', reject);
   });
 }
 
+async function activeWorker(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 10000 });
+}
+
 async function started(page) {
-  await page.waitForFunction(() => window.Module && (Module.started || Module.failure),
+  // Started: the first whole frame is drawn (or the start failed).
+  await page.waitForFunction(() => window.Module && (Module.startedAt || Module.failure),
                              null, { timeout: 20000 });
   const failure = await page.evaluate(() => Module.failure);
   if (failure) throw new Error('the game did not start: ' + failure);
 }
 
-const texts = (page) => page.evaluate(() => Module.drawnTexts.slice());
+const texts = (page) => page.evaluate(() => (Module.drawnTexts || []).slice());
 
 async function untilText(page, wanted, what) {
   try {
-    await page.waitForFunction((text) => Module.drawnTexts.includes(text), wanted,
+    await page.waitForFunction((text) => (Module.drawnTexts || []).includes(text), wanted,
                                { timeout: 5000 });
   } catch (error) {
     throw new Error(what + ': no "' + wanted + '" among ' + JSON.stringify(await texts(page)));
@@ -125,7 +153,7 @@ async function differingShare(page, first, second) {
 // finger and reloads: the saved game must bring the path back. `setUp` runs in the page
 // before it loads, with `failPuts` store writes after the drag failing.
 async function drawAndReload(browser, url, setUp, failPuts = 0) {
-  const context = await browser.newContext(phone);
+  const context = await newContext(browser, phone);
   if (setUp) await context.addInitScript(setUp);
   const page = await context.newPage();
   await page.goto(url + '?' + level);
@@ -151,7 +179,7 @@ async function drawAndReload(browser, url, setUp, failPuts = 0) {
 
 const checks = {
   async 'the page loads and shows the play screen'(browser, url) {
-    const context = await browser.newContext(phone);
+    const context = await newContext(browser, phone);
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
@@ -182,7 +210,7 @@ const checks = {
   },
 
   async 'a browser that refuses storage is told to the player, and the game plays'(browser, url) {
-    const context = await browser.newContext(phone);
+    const context = await newContext(browser, phone);
     await context.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('no', 'SecurityError'); } });
     });
@@ -194,26 +222,205 @@ const checks = {
     await context.close();
   },
 
-  async 'after its first load the page plays offline'(browser, url) {
-    const context = await browser.newContext(phone);
+  async 'a request to another host is blocked, and noticed'(browser, url) {
+    const context = await newContext(browser, phone);
     const page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
     await started(page);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForTimeout(500);  // the worker's copies are stored
-    await context.setOffline(true);
-    await page.reload();
-    await started(page);
-    await untilText(page, 'Paths:', 'offline');
+    const before = outside.length;
+    const answer = await page.evaluate(() => fetch('http://www.example.org/', { mode: 'no-cors' })
+      .then(() => 'answered', (error) => 'failed: ' + error.message));
+    if (answer === 'answered') throw new Error('another host answered the page');
+    if (outside.length !== before + 1) throw new Error('the request to another host went unnoticed');
+    outside.splice(before);
     await context.close();
   },
 
-  async 'a Russian browser shows Russian texts'(browser, url) {
-    const context = await browser.newContext({ ...phone, locale: 'ru-RU' });
+  async 'the online check asks the page\'s own site'(browser, url, site) {
+    const context = await newContext(browser, phone);
+    const page = await context.newPage();
+    const from = site.requests.length;
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await page.waitForFunction(() => (Module.drawnTexts || []).length > 0, null, { timeout: 5000 });
+    const deadline = Date.now() + 5000;
+    while (!site.requests.slice(from).some((r) => r.path === '/online.txt' && r.status === 200)) {
+      if (Date.now() > deadline) {
+        throw new Error('no online check reached the site: ' +
+                        JSON.stringify(site.requests.slice(from).map((r) => r.path)));
+      }
+      await page.waitForTimeout(100);
+    }
+    await context.close();
+  },
+
+  async 'the server serves the site folder, compressed, cached and kept alive'(browser, url) {
+    const names = [];
+    const walk = (folder, prefix) => fs.readdirSync(folder, { withFileTypes: true }).forEach((e) => {
+      if (e.isDirectory()) walk(path.join(folder, e.name), prefix + e.name + '/');
+      else names.push(prefix + e.name);
+    });
+    walk(siteDir, '');
+    const kinds = ['index\\.html', 'service-worker\\.js', 'manifest\\.webmanifest', 'icon\\.svg',
+                   'online\\.txt', 'corvela\\.[0-9a-f]{10}\\.(js|wasm|data)',
+                   'DejaVuSans\\.[0-9a-f]{10}\\.woff2', 'assets/sounds/[A-Za-z]+\\.ogg'];
+    const allowed = new RegExp(`^(${kinds.join('|')})(\\.gz|\\.br)?$`);
+    const strays = names.filter((name) => !allowed.test(name));
+    if (strays.length) throw new Error('files the page does not need in the site: ' + strays);
+    const wasm = names.find((name) => /^corvela\.[0-9a-f]{10}\.wasm$/.test(name));
+    if (!wasm || !names.includes(wasm + '.br') || !names.includes(wasm + '.gz')) {
+      throw new Error('no hashed wasm with .br and .gz copies among ' + names);
+    }
+    const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
+    try {
+      const full = await get(agent, url + wasm, { 'Accept-Encoding': 'gzip, deflate, br' });
+      const h = full.headers;
+      if (full.status !== 200 || h['content-encoding'] !== 'br' ||
+          Number(h['content-length']) !== fs.statSync(path.join(siteDir, wasm + '.br')).size ||
+          h['content-type'] !== 'application/wasm' || !/immutable/.test(h['cache-control'] || '') ||
+          !h.etag) {
+        throw new Error('the wasm came as ' + full.status + ' ' + JSON.stringify(h));
+      }
+      const again = await get(agent, url + wasm, { 'Accept-Encoding': 'gzip, deflate, br',
+                                                   'If-None-Match': h.etag });
+      if (again.status !== 304 || again.body.length) throw new Error('a known ETag got ' + again.status);
+      if (!again.reused) throw new Error('the connection was not kept alive');
+      const gzip = await get(agent, url + wasm, { 'Accept-Encoding': 'gzip' });
+      if (gzip.headers['content-encoding'] !== 'gzip') throw new Error('no gzip for a gzip-only browser');
+      const plain = await get(agent, url + wasm);
+      if (plain.headers['content-encoding'] || plain.body.length !== fs.statSync(path.join(siteDir, wasm)).size) {
+        throw new Error('a browser without compression got ' + JSON.stringify(plain.headers));
+      }
+      const page = await get(agent, url);
+      if (page.status !== 200 || page.headers['cache-control'] !== 'no-cache') {
+        throw new Error('the page came as ' + page.status + ' ' + JSON.stringify(page.headers));
+      }
+      const check = await get(agent, url + 'online.txt');
+      if (check.headers['cache-control'] !== 'no-store') throw new Error('the online check may be cached');
+      for (const outsider of ['../CMakeCache.txt', '%2e%2e/CMakeCache.txt', 'CMakeCache.txt',
+                              'corvela.wasm', '.ninja_log', 'assets/../../CMakeCache.txt']) {
+        const answer = await get(agent, url + outsider);
+        if (answer.status !== 404) throw new Error(outsider + ' was served: ' + answer.status);
+      }
+    } finally {
+      agent.destroy();
+    }
+  },
+
+  async 'after one visit the page starts with the server stopped'(browser, url, site) {
+    const context = await newContext(browser, phone);
     const page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
     await started(page);
-    await page.waitForFunction(() => Module.drawnTexts.some((t) => /[А-Яа-яЁё]/.test(t)), null,
+    await activeWorker(page);
+    await stop(site);
+    try {
+      await page.reload();
+      await started(page);
+      await untilText(page, 'Paths:', 'with the server stopped');
+      // Another address of the same page, which no visit asked for yet.
+      await page.goto(url + '?level=Classic5,4');
+      await started(page);
+      await untilText(page, 'Paths:', 'another level with the server stopped');
+    } finally {
+      Object.assign(site, await serve(siteDir, { port: site.port }));
+    }
+    await context.close();
+  },
+
+  async 'a revisit asks the site for nothing but a new worker and the online check'(
+      browser, url, site) {
+    const context = await newContext(browser, phone);
+    let page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await activeWorker(page);
+    await page.close();
+    const from = site.requests.length;
+    page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await untilText(page, 'Paths:', 'the revisit');
+    await page.waitForTimeout(1000);
+    // Asked every time: whether the worker changed, and the online check. Anything else, even
+    // a question answered "not modified", means the page did not start from its cache.
+    const fetched = site.requests.slice(from).filter(
+      (r) => !['/service-worker.js', '/online.txt'].includes(r.path));
+    if (fetched.length) throw new Error('the revisit fetched ' + JSON.stringify(fetched));
+    await context.close();
+  },
+
+  async 'a new version fetches only what changed, and takes over at the next start'(browser) {
+    // A copy of the site, served on its own port, whose next version changes one sound.
+    const copy = fs.mkdtempSync(path.join(require('os').tmpdir(), 'corvela-site-'));
+    fs.cpSync(siteDir, copy, { recursive: true });
+    const site = await serve(copy);
+    try {
+      const context = await newContext(browser, phone);
+      let page = await context.newPage();
+      await page.goto(site.url + '?level=Classic5,3');
+      await started(page);
+      await activeWorker(page);
+      const before = await page.evaluate(() => caches.keys());
+      await page.close();
+
+      const sound = fs.readdirSync(path.join(copy, 'assets/sounds'))[0];
+      fs.appendFileSync(path.join(copy, 'assets/sounds', sound), Buffer.from([0]));
+      const workerFile = path.join(copy, 'service-worker.js');
+      const worker = fs.readFileSync(workerFile, 'utf8').replace(/var VERSION = '([^']*)'/,
+                                                               "var VERSION = '$1-next'");
+      fs.writeFileSync(workerFile, worker);
+      fs.writeFileSync(workerFile + '.br', zlib.brotliCompressSync(worker));
+      fs.writeFileSync(workerFile + '.gz', zlib.gzipSync(worker));
+
+      const from = site.requests.length;
+      page = await context.newPage();
+      await page.goto(site.url + '?level=Classic5,3');
+      await started(page);
+      // The new worker fills its cache while the old one still serves this page.
+      const waiting = await page.evaluate(() => new Promise((resolve) => {
+        const until = Date.now() + 10000;
+        const look = async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          if ((registration && registration.waiting) || Date.now() > until) {
+            resolve(!!(registration && registration.waiting));
+          } else {
+            setTimeout(look, 100);
+          }
+        };
+        look();
+      }));
+      if (!waiting) throw new Error('no new version was installed');
+      const fetched = site.requests.slice(from).filter((r) => r.status === 200 &&
+        !['/service-worker.js', '/online.txt', '/assets/sounds/' + sound].includes(r.path));
+      if (fetched.length) throw new Error('the update fetched ' + JSON.stringify(fetched));
+      if (!site.requests.slice(from).some((r) => r.path === '/assets/sounds/' + sound)) {
+        throw new Error('the changed sound was not fetched: ' + JSON.stringify(site.requests.slice(from)));
+      }
+      await page.close();
+      await new Promise((resolve) => setTimeout(resolve, 300));  // the old version's last page goes
+
+      page = await context.newPage();
+      await page.goto(site.url + '?level=Classic5,3');
+      await started(page);
+      await untilText(page, 'Paths:', 'the new version');
+      const after = await page.evaluate(() => caches.keys());
+      if (after.length !== 1 || before.includes(after[0])) {
+        throw new Error('caches ' + JSON.stringify(before) + ' then ' + JSON.stringify(after));
+      }
+      await context.close();
+    } finally {
+      await stop(site);
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  },
+
+  async 'a Russian browser shows Russian texts'(browser, url) {
+    const context = await newContext(browser, { ...phone, locale: 'ru-RU' });
+    const page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await page.waitForFunction(() => (Module.drawnTexts || []).some((t) => /[А-Яа-яЁё]/.test(t)), null,
                                { timeout: 5000 })
       .catch(async () => { throw new Error('no Cyrillic among ' + JSON.stringify(await texts(page))); });
     const shown = await texts(page);
@@ -223,7 +430,7 @@ const checks = {
 
   async 'the play screen looks like the desktop screenshot of the same moment'(browser, url) {
     if (!nativeShot || !fs.existsSync(nativeShot)) throw new Error('no native screenshot ' + nativeShot);
-    const context = await browser.newContext(phone);
+    const context = await newContext(browser, phone);
     const page = await context.newPage();
     await page.goto(url + '?level=Bridges7,60&frames=90');
     await started(page);
@@ -240,14 +447,25 @@ const checks = {
 };
 
 (async () => {
-  const { server, url } = await serve(webDir);
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
-                                          args: ['--no-sandbox', '--disable-gpu'] });
+  const site = await serve(siteDir);
+  // Every host but the site's own is unreachable; a page that asks one anyway fails its check.
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', `--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE ${ownHost}`],
+  });
   let failed = 0;
+  let total = 0;
+  // CORVELA_CHECK=TEXT runs only the checks whose names contain it.
   for (const [name, check] of Object.entries(checks)) {
+    if (process.env.CORVELA_CHECK && !name.includes(process.env.CORVELA_CHECK)) continue;
+    ++total;
     const started = Date.now();
+    const before = outside.length;
     try {
-      await check(browser, url);
+      await check(browser, site.url, site);
+      if (outside.length > before) {
+        throw new Error('the page asked other hosts: ' + outside.slice(before).join(', '));
+      }
       console.log(`ok   ${name} (${Date.now() - started} ms)`);
     } catch (error) {
       ++failed;
@@ -255,8 +473,7 @@ const checks = {
     }
   }
   await browser.close();
-  server.kill();
-  const total = Object.keys(checks).length;
+  site.server.kill();
   console.log(`checks: ${total - failed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((error) => {

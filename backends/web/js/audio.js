@@ -1,9 +1,12 @@
 // WebAudio: two channels (effects, music), each one clip at a time through its own gain.
 // Browsers start sound only after a touch: until then effects are dropped and the music waits.
+// Making the audio context can take a browser long, too long for the first touch: the page
+// makes it while its files download (Module.audioContext), and the touch only resumes it.
 mergeInto(LibraryManager.library, {
   $CorvelaAudio__postset: 'CorvelaAudio.buffers = new Map();',
   $CorvelaAudio: {
     context: null,
+    unlocked: false,
     buffers: null,  // clip -> Promise of an AudioBuffer, made when the page runs
     channels: [],
     channel: function(index) {
@@ -15,10 +18,14 @@ mergeInto(LibraryManager.library, {
     },
     level: function(channel) { return channel.muted ? 0 : channel.volume; },
     unlock: function() {
-      if (!CorvelaAudio.context) {
-        var Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return;
-        CorvelaAudio.context = new Context();
+      if (!CorvelaAudio.unlocked) {
+        if (!CorvelaAudio.context) {
+          var Context = window.AudioContext || window.webkitAudioContext;
+          if (Module.audioContext) CorvelaAudio.context = Module.audioContext;
+          else if (Context) CorvelaAudio.context = new Context();
+          else return;
+        }
+        CorvelaAudio.unlocked = true;
         CorvelaAudio.channels.forEach(function(channel) {
           if (channel.loop && channel.clip) CorvelaAudio.start(channel, channel.clip, true);
         });
@@ -83,7 +90,7 @@ mergeInto(LibraryManager.library, {
   corvela_audio_play: function(index, clipPtr, loop) {
     var channel = CorvelaAudio.channel(index);
     var clip = UTF8ToString(clipPtr);
-    if (!CorvelaAudio.context) {
+    if (!CorvelaAudio.unlocked) {
       // Nothing sounds before the first touch; the music then starts where it is asked for.
       CorvelaAudio.stop(channel);
       channel.clip = loop ? clip : '';

@@ -1,11 +1,17 @@
-// Canvas 2D drawing for the browser renderer. Sprites are the packaged SVG files, rasterised
-// at the pixel size they are drawn and tinted once per size and colour; text is fillText in
-// the page's own font.
+// Canvas 2D drawing for the browser renderer. Sprites are the packaged SVG files: each is
+// rasterised once per size step (a master), and every size drawn is cut from the next larger
+// master and tinted once per colour; text is fillText in the page's own font.
+//
+// Rasterising an SVG is what makes a frame long, so a frame spends at most a few milliseconds
+// on new rasters: a sprite left over is drawn from a raster of another size, or waits for the
+// next frame, which comes at once. New screens fade in, so the wait does not show; the first
+// frame waits behind the page's splash until it is whole.
 mergeInto(LibraryManager.library, {
   // Library objects are written out as source: maps are made when the page runs.
   $CorvelaCanvas__postset:
       'CorvelaCanvas.images = new Map(); CorvelaCanvas.rasters = new Map(); ' +
-      'CorvelaCanvas.metrics = new Map();',
+      'CorvelaCanvas.metrics = new Map(); CorvelaCanvas.masters = new Map(); ' +
+      'CorvelaCanvas.latest = new Map();',
   $CorvelaCanvas__deps: ['$FS'],
   $CorvelaCanvas: {
     canvas: null,
@@ -13,8 +19,39 @@ mergeInto(LibraryManager.library, {
     font: 'CorvelaSans, sans-serif',
     images: null,   // sprite name -> {image, ready, failed}
     rasters: null,  // name|w|h|rgb -> {canvas, lastUsed}
+    masters: null,  // name|w|h (size steps) -> {canvas, lastUsed}
+    latest: null,   // name|rgb -> the raster made last, drawn while another size waits
     metrics: null,  // pixel size -> {ascent, descent}
     frame: 0,
+    frameStart: 0,
+    budget: undefined,  // ms of new rasters in one frame
+    deferred: 0,    // sprites of this frame drawn from another size, or left out
+    whole: false,   // a frame with every sprite in its own raster has been drawn
+    // Size steps of 2^(1/2): a master is at most 1.42 times the size cut from it.
+    step: function(pixels) {
+      var size = 16;
+      while (size < pixels && size < CorvelaCanvas.largest) size = Math.ceil(size * Math.SQRT2);
+      return size;
+    },
+    // No raster is larger: beyond it (full-screen glows and shades, soft at any scale) the
+    // drawing scales one up, as a phone's screen is several times this size.
+    largest: 1089,
+    master: function(name, entry, width, height) {
+      var w = CorvelaCanvas.step(width);
+      var h = CorvelaCanvas.step(height);
+      var key = name + '|' + w + '|' + h;
+      var known = CorvelaCanvas.masters.get(key);
+      if (!known) {
+        var canvas = document.createElement('canvas');
+        canvas.width = w;
+        canvas.height = h;
+        canvas.getContext('2d').drawImage(entry.image, 0, 0, w, h);
+        known = {canvas: canvas, lastUsed: 0};
+        CorvelaCanvas.masters.set(key, known);
+      }
+      known.lastUsed = CorvelaCanvas.frame;
+      return known.canvas;
+    },
     // What the last frame drew, for checks of the page: its text runs, and when
     // Module.recordSprites is set, each sprite's name and pixel box.
     drawingTexts: [],
@@ -53,29 +90,48 @@ mergeInto(LibraryManager.library, {
       }
       return entry;
     },
+    key: function(name, width, height, r, g, b) {
+      return name + '|' + width + '|' + height + '|' + r + ',' + g + ',' + b;
+    },
     raster: function(name, width, height, r, g, b) {
-      var key = name + '|' + width + '|' + height + '|' + r + ',' + g + ',' + b;
-      var cached = CorvelaCanvas.rasters.get(key);
+      width = Math.min(width, CorvelaCanvas.largest);
+      height = Math.min(height, CorvelaCanvas.largest);
+      var cached = CorvelaCanvas.rasters.get(CorvelaCanvas.key(name, width, height, r, g, b));
       if (cached) {
         cached.lastUsed = CorvelaCanvas.frame;
         return cached.canvas;
       }
       var entry = CorvelaCanvas.image(name);
       if (!entry.ready) return null;
+      // On the fixed clock (?frames=N) every frame is whole: it is what the picture shows.
+      if (CorvelaCanvas.budget === undefined) {
+        CorvelaCanvas.budget = (Module['arguments'] || []).indexOf('--frames') >= 0 ? Infinity : 8;
+      }
+      if (performance.now() - CorvelaCanvas.frameStart > CorvelaCanvas.budget) {
+        CorvelaCanvas.deferred++;
+        return CorvelaCanvas.latest.get(name + '|' + r + ',' + g + ',' + b) || null;
+      }
+      return CorvelaCanvas.make(name, entry, width, height, r, g, b);
+    },
+    make: function(name, entry, width, height, r, g, b) {
+      var source = CorvelaCanvas.master(name, entry, width, height);
       var canvas = document.createElement('canvas');
       canvas.width = width;
       canvas.height = height;
       var context = canvas.getContext('2d');
-      context.drawImage(entry.image, 0, 0, width, height);
+      context.imageSmoothingQuality = 'high';
+      context.drawImage(source, 0, 0, width, height);
       if (r !== 255 || g !== 255 || b !== 255) {
         // Multiplied like a texture's colour, then cut back to the image's own alpha.
         context.globalCompositeOperation = 'multiply';
         context.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
         context.fillRect(0, 0, width, height);
         context.globalCompositeOperation = 'destination-in';
-        context.drawImage(entry.image, 0, 0, width, height);
+        context.drawImage(source, 0, 0, width, height);
       }
-      CorvelaCanvas.rasters.set(key, {canvas: canvas, lastUsed: CorvelaCanvas.frame});
+      CorvelaCanvas.rasters.set(CorvelaCanvas.key(name, width, height, r, g, b),
+                                {canvas: canvas, lastUsed: CorvelaCanvas.frame});
+      CorvelaCanvas.latest.set(name + '|' + r + ',' + g + ',' + b, canvas);
       return canvas;
     },
     metricsOf: function(pixelSize) {
@@ -123,6 +179,8 @@ mergeInto(LibraryManager.library, {
     var context = CorvelaCanvas.context2d();
     CorvelaCanvas.fit();
     CorvelaCanvas.frame++;
+    CorvelaCanvas.frameStart = performance.now();
+    CorvelaCanvas.deferred = 0;
     CorvelaCanvas.drawingTexts = [];
     CorvelaCanvas.drawingSprites = [];
     context.setTransform(1, 0, 0, 1, 0, 0);
@@ -182,15 +240,41 @@ mergeInto(LibraryManager.library, {
     context.fillText(text, x - anchorX, y - anchorY + CorvelaCanvas.metricsOf(pixelSize).ascent);
   },
 
+  corvela_canvas_unsettled__deps: ['$CorvelaCanvas'],
+  corvela_canvas_unsettled: function() { return CorvelaCanvas.deferred > 0 ? 1 : 0; },
+
+  corvela_canvas_prepare__deps: ['$CorvelaCanvas'],
+  corvela_canvas_prepare: function(namePtr, width, height, r, g, b) {
+    var name = UTF8ToString(namePtr);
+    width = Math.min(width, CorvelaCanvas.largest);
+    height = Math.min(height, CorvelaCanvas.largest);
+    var kept = CorvelaCanvas.rasters.get(CorvelaCanvas.key(name, width, height, r, g, b));
+    if (kept) {
+      kept.lastUsed = CorvelaCanvas.frame;  // still wanted, off screen
+      return 0;
+    }
+    var entry = CorvelaCanvas.image(name);
+    if (!entry.ready) return 0;
+    CorvelaCanvas.make(name, entry, width, height, r, g, b);
+    return 1;
+  },
+
   corvela_canvas_end__deps: ['$CorvelaCanvas'],
   corvela_canvas_end: function() {
     Module.drawnTexts = CorvelaCanvas.drawingTexts;
     Module.drawnSprites = CorvelaCanvas.drawingSprites;
     Module.frames = CorvelaCanvas.frame;
+    if (CorvelaCanvas.deferred === 0 && !CorvelaCanvas.whole) {
+      CorvelaCanvas.whole = true;
+      Module.startedAt = performance.now();
+      if (Module.pageStarted) Module.pageStarted();
+    }
     // Rasters of sizes a tween passed through go after a few seconds unused.
     if (CorvelaCanvas.frame % 60 === 0) {
-      CorvelaCanvas.rasters.forEach(function(entry, key) {
-        if (CorvelaCanvas.frame - entry.lastUsed > 180) CorvelaCanvas.rasters.delete(key);
+      [CorvelaCanvas.rasters, CorvelaCanvas.masters].forEach(function(map) {
+        map.forEach(function(entry, key) {
+          if (CorvelaCanvas.frame - entry.lastUsed > 180) map.delete(key);
+        });
       });
     }
   },

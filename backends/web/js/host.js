@@ -14,6 +14,11 @@ mergeInto(LibraryManager.library, {
     } catch (error) {}
     return stringToNewUTF8(region);
   },
+  // The address of a file of the page's own site, as the page's address resolves it.
+  corvela_host_site_url__deps: ['$stringToNewUTF8'],
+  corvela_host_site_url: function(namePtr) {
+    return stringToNewUTF8(new URL(UTF8ToString(namePtr), location.href).href);
+  },
   corvela_host_open_url: function(urlPtr) {
     window.open(UTF8ToString(urlPtr), '_blank', 'noopener');
   },
@@ -44,16 +49,17 @@ mergeInto(LibraryManager.library, {
   corvela_host_now: function() {
     return performance.now() / 1000;
   },
-  // The first frame is drawn: the loading indicator goes.
+  // The game runs; the page's splash goes once a whole frame is drawn (canvas.js).
   corvela_page_started: function() {
-    var loading = document.getElementById('loading');
-    if (loading) loading.hidden = true;
     Module.started = true;
   },
   corvela_page_still: function() { Module.still = true; },
   corvela_page_failed: function(messagePtr) {
     var loading = document.getElementById('loading');
-    if (loading) loading.textContent = UTF8ToString(messagePtr);
+    if (loading) {
+      loading.textContent = UTF8ToString(messagePtr);
+      loading.hidden = false;
+    }
     Module.failure = UTF8ToString(messagePtr);
   },
 });

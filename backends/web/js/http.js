@@ -1,5 +1,6 @@
-// GET through the browser's fetch, for the online check. What the page may not read (another
-// origin without CORS, mixed content, no network) fails like any other error: offline.
+// GET through the browser's fetch, for the online check (which the page points at its own
+// site). What the page may not read (another origin without CORS, mixed content, no network)
+// fails like any other error: offline.
 mergeInto(LibraryManager.library, {
   corvela_http_get__deps: ['malloc', 'free', '$stringToNewUTF8'],
   corvela_http_get: function(id, urlPtr, timeoutMs, bodyLimit) {
@@ -16,6 +17,11 @@ mergeInto(LibraryManager.library, {
     };
     if (typeof fetch !== 'function' || typeof AbortController !== 'function') {
       setTimeout(function() { deliver(3, 0, null, false, 'this browser cannot fetch'); }, 0);
+      return;
+    }
+    // A browser that knows it has no network is not asked to try.
+    if (navigator.onLine === false) {
+      setTimeout(function() { deliver(3, 0, null, false, 'the browser is offline'); }, 0);
       return;
     }
     var controller = new AbortController();
