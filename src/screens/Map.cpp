@@ -13,6 +13,7 @@
 #include "services/Admob.h"
 #include "services/Localizations.h"
 #include "services/PlayEffect.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -61,7 +62,7 @@ void Map::Start() {
     instance = this;
     FadeIn(MainPanel);
     FillProgress();
-    SetText(hintLabel, std::to_string(platform::Prefs().GetInt("Hints")));
+    SetText(hintLabel, std::to_string(StoredHints()));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectPack"));
     SetText(classicPack, WrapWords(Localizations::Text("packClassic"), kPackNameChars));

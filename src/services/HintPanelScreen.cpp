@@ -10,6 +10,7 @@
 #include "platform/ui/Sprite.h"
 #include "services/Admob.h"
 #include "services/PlayEffect.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -100,7 +101,7 @@ void HintPanelScreen::OnCloseRewarded() {
 }
 
 void HintPanelScreen::UpdateHintsCount() {
-    const int hints = platform::Prefs().GetInt("Hints");
+    const int hints = StoredHints();
     if (ui::Label* label = HintLabel()) {
         label->SetText(hints <= 0 ? "+" : std::to_string(hints));
     }
