@@ -101,8 +101,7 @@ int RunScript(const DesktopOptions& options, const DesktopFiles& files) {
 
 int Play(const DesktopOptions& options, const DesktopFiles& files) {
     WindowedGame game(options, files);
-    game.Run();
-    return EXIT_SUCCESS;
+    return game.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -306,6 +306,7 @@ TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
             prefs.Flush();
             EXPECT_EQ(prefs.GetString("Big"), big);
             EXPECT_GT(prefs.PendingWrites(), 0u);
+            EXPECT_TRUE(prefs.WritesFailing());
             prefs.SetString("Big", big);  // the same value again is not taken as stored
             prefs.Flush();
             EXPECT_GT(prefs.PendingWrites(), 0u);
@@ -314,6 +315,7 @@ TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
             prefs.SetInt("Stored", 2);
             prefs.Flush();
             EXPECT_EQ(prefs.PendingWrites(), 0u);
+            EXPECT_FALSE(prefs.WritesFailing());
         }
         SqlitePreferences reopened(file, log);
         EXPECT_EQ(reopened.GetString("Big"), big);
@@ -398,6 +400,25 @@ TEST(SqlitePreferencesFile, RowsFailingTheirCheckAreNeverTakenAndHugeIntegersCla
     EXPECT_TRUE(log.Contains("4 values fail their check: \"Blob\", \"Forged\", \"Real\""));
     EXPECT_EQ(prefs.GetInt("Huge"), INT_MAX);
     EXPECT_EQ(prefs.GetInt("Tiny"), INT_MIN);
+}
+
+// A small disk: weeks of writes leave the store's files small, the log cut back after
+// each checkpoint.
+TEST(SqlitePreferencesFile, TheWriteAheadLogStaysSmall) {
+    ScratchDirectory dir;
+    const auto file = dir / "preferences.db";
+    RecordingLog log;
+    SqlitePreferences prefs(file, log);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 5000; ++i) {
+        prefs.SetString("Greedy6Save", std::string(static_cast<std::size_t>(100 + i % 200), 'p'));
+        prefs.SetInt(Key(i % 1100), i);
+        if (i % 100 == 0) {
+            largest = std::max(largest, std::filesystem::file_size(file.string() + "-wal"));
+        }
+    }
+    EXPECT_LE(largest, 128u * 1024u);
+    EXPECT_LE(std::filesystem::file_size(file), 256u * 1024u);
 }
 
 TEST(SqlitePreferencesFile, WithoutAPathTheStoreLivesInTheDataFolder) {
