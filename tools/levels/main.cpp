@@ -1,5 +1,6 @@
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,18 @@ int main(int argc, char** argv) {
         std::cout << corvela::VersionLine("corvela-levels");
         return kExitOk;
     }
-    if (command == "solve") {
-        return SolveCommand(args);
-    }
-    if (command == "check") {
-        return CheckCommand(args);
+    try {
+        if (command == "solve") {
+            return SolveCommand(args);
+        }
+        if (command == "check") {
+            return CheckCommand(args);
+        }
+    } catch (const std::bad_alloc&) {
+        // Only past the game's bounds (--unbounded) can a level take more than there is.
+        std::cerr << "corvela-levels " << command
+                  << ": out of memory; the level takes more than this computer has\n";
+        return kExitLevelFailed;
     }
     std::cerr << "corvela-levels: unknown command '" << command << "'\n\n" << kUsage;
     return kExitUsage;
