@@ -52,6 +52,9 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
     log_.Write("drawing " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
                " pixels with the " + window_.RendererName() + " renderer");
     StoreStartingHints(options, *preferences_);
+    if (options.today) {
+        calendar_.SetToday(*backends::DesktopCalendar::ReadIsoDay(*options.today));
+    }
     game_.Start(options.scene);
 }
 

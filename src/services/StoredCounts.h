@@ -7,7 +7,7 @@ namespace corvela {
 
 // The most hints a player can hold; a store that says more (or less than none) reads as
 // this bound, and what it holds is left as it is until the player gains or spends one.
-constexpr std::int32_t kMostHints = 999;
+constexpr std::int32_t kMostHints = 9999;
 
 // a + b, held at the bounds of 32 bits instead of wrapping.
 constexpr std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
