@@ -70,8 +70,9 @@ class Monkey : public MenuTest {
     }
 
     void ExpectStoredValuesInRange(int step) {
-        for (const auto& [key, value] : prefs.Entries()) {
-            const int* number = std::get_if<int>(&value);
+        for (const auto& entry : prefs.Entries()) {
+            const std::string& key = entry.first;
+            const int* number = std::get_if<int>(&entry.second);
             if (number == nullptr) {
                 continue;
             }
@@ -104,6 +105,12 @@ class Monkey : public MenuTest {
     }
 
     void BackKeyOnTheMenu(int step) {
+        if (!backend.Engine().BackKeyReachesScene()) {
+            // Leaving the menu, or an overlay's: the key is not the menu's now.
+            backend.Engine().Back();
+            backend.Frame();
+            return;
+        }
         const bool second = Menu::exitCounter >= 1;
         backend.Engine().Back();
         backend.Frame();
