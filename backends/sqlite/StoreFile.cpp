@@ -459,7 +459,9 @@ OpenedStore OpenStoreFile(const std::filesystem::path& file, SyncMode sync, plat
     platform::StoreNotice told = platform::StoreNotice::Lost;
     if (HasLiveValue(store.rows)) {
         told = fromCopy > 0 ? platform::StoreNotice::Restored : platform::StoreNotice::Repaired;
-        log.Write("Preferences: kept " + std::to_string(store.rows.size()) + " keys, " +
+        // A store set aside has said why; one kept in place says it here.
+        const std::string why = keepFile ? " store " + file.string() + ": " + reason + ";" : ":";
+        log.Write("Preferences" + why + " kept " + std::to_string(store.rows.size()) + " keys, " +
                   std::to_string(fromFiles) +
                   " of them found only in the damaged files' bytes and " +
                   std::to_string(fromCopy) + " from the last good copy");
