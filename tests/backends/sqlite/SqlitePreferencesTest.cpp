@@ -324,6 +324,83 @@ TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
     }
 }
 
+// A small disk of its own: a tmpfs of 256 KB, mounted where the test may (as root).
+class SmallDisk {
+  public:
+    explicit SmallDisk(const std::filesystem::path& where) : where_(where) {
+        std::filesystem::create_directories(where_);
+        const std::string command =
+            "mount -t tmpfs -o size=256k corvela-test '" + where_.string() + "' 2>/dev/null";
+        mounted_ = geteuid() == 0 && std::system(command.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            const std::string command = "umount '" + where_.string() + "'";
+            [[maybe_unused]] const int ignored = std::system(command.c_str());
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+
+  private:
+    std::filesystem::path where_;
+    bool mounted_ = false;
+};
+
+// Levels played onto a disk that fills up and is then freed: what was played before stays,
+// what was played while it was full is kept in memory and lands once there is room, the
+// store's files stay within the disk, and the last good copy is never one with writes
+// missing.
+TEST(SqlitePreferencesFile, PlayOnAFullDiskIsKeptUntilThereIsRoomAgain) {
+    ScratchDirectory dir;
+    const SmallDisk disk(dir / "disk");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "no small tmpfs can be mounted here (it takes root)";
+    }
+    const auto file = dir / "disk" / "preferences.db";
+    const auto filler = dir / "disk" / "other-files";
+    { std::ofstream(filler, std::ios::binary) << std::string(150'000, 'f'); }
+    RecordingLog log;
+    const auto play = [](SqlitePreferences& prefs, int level) {
+        const std::string key = "Classic7lvl" + std::to_string(level);
+        prefs.SetString("Classic7Save", std::string(600, 'p'));
+        prefs.SetInt(key, 1 + level % 3);
+        prefs.SetInt("Classic7Done", level);
+        prefs.DeleteKey("Classic7Save");
+        prefs.KeepGoodCopy();
+    };
+    int level = 0;
+    {
+        SqlitePreferences prefs(file, log);
+        while (!prefs.WritesFailing() && level < 1000) {
+            play(prefs, ++level);
+        }
+        ASSERT_TRUE(prefs.WritesFailing()) << "the disk never filled";
+        const int full = level;
+        const std::string copyWhenFull = ReadBytes(GoodCopyName(file));
+        for (int more = 0; more < 5; ++more) {
+            play(prefs, ++level);
+        }
+        EXPECT_TRUE(prefs.WritesFailing());
+        EXPECT_EQ(prefs.GetInt("Classic7Done"), level);
+        EXPECT_TRUE(ReadBytes(GoodCopyName(file)) == copyWhenFull)
+            << "a copy taken with writes missing, after level " << full;
+        EXPECT_TRUE(log.Contains("could not store"));
+        std::filesystem::remove(filler);  // space is freed
+        play(prefs, ++level);
+        EXPECT_FALSE(prefs.WritesFailing());
+        EXPECT_EQ(prefs.PendingWrites(), 0u);
+    }
+    SqlitePreferences reopened(file, log);
+    EXPECT_EQ(reopened.StartupNotice(), platform::StoreNotice::None);
+    EXPECT_EQ(reopened.GetInt("Classic7Done"), level);
+    for (int i = 1; i <= level; ++i) {
+        EXPECT_EQ(reopened.GetInt("Classic7lvl" + std::to_string(i)), 1 + i % 3) << i;
+    }
+    EXPECT_FALSE(reopened.HasKey("Classic7Save"));
+}
+
 // Two copies of the game started at the same moment on a store that does not exist yet, or
 // on one that does: exactly one runs.
 TEST(SqlitePreferencesFile, OfTwoCopiesStartedTogetherExactlyOneRuns) {
