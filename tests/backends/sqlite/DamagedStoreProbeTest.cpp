@@ -209,25 +209,31 @@ void Print(const char* name, const Figures& f, int stores) {
         name, stores, f.refused, f.lostAll, f.silent, f.lostBeyond, f.told, f.intact);
 }
 
-TEST(DamagedStoreProbe, EightFlippedBytesInAStoreAtRest) {
+struct ProbeCase {
+    const char* name;
+    Damage damage;
+};
+
+class DamagedStoreProbe : public ::testing::TestWithParam<ProbeCase> {};
+
+// A hundred stores, eight bytes flipped in each: none refuses to start, none loses every
+// star, none changes without telling the player, none loses more than the last good copy.
+TEST_P(DamagedStoreProbe, EightFlippedBytesNeverSilentlyLoseProgress) {
     constexpr int kStores = 100;
-    const Figures f = Probe(Damage::StoreAtRest, kStores);
-    Print("store at rest", f, kStores);
+    const Figures f = Probe(GetParam().damage, kStores);
+    Print(GetParam().name, f, kStores);
     EXPECT_EQ(f.refused, 0);
     EXPECT_EQ(f.lostAll, 0);
     EXPECT_EQ(f.silent, 0);
     EXPECT_EQ(f.lostBeyond, 0);
 }
 
-TEST(DamagedStoreProbe, EightFlippedBytesInTheWriteAheadLog) {
-    constexpr int kStores = 100;
-    const Figures f = Probe(Damage::WriteAheadLog, kStores);
-    Print("write-ahead log", f, kStores);
-    EXPECT_EQ(f.refused, 0);
-    EXPECT_EQ(f.lostAll, 0);
-    EXPECT_EQ(f.silent, 0);
-    EXPECT_EQ(f.lostBeyond, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Flips, DamagedStoreProbe,
+                         ::testing::Values(ProbeCase{"StoreAtRest", Damage::StoreAtRest},
+                                           ProbeCase{"WriteAheadLog", Damage::WriteAheadLog}),
+                         [](const ::testing::TestParamInfo<ProbeCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace corvela::backends
