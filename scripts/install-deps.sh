@@ -21,7 +21,10 @@ packages=(
   emscripten nodejs npm chromium python3-fonttools python3-brotli
 )
 # Dates and the language choice are tested in these.
-locales=(ru_RU.UTF-8 uk_UA.UTF-8 de_DE.UTF-8)
+locales=(ru_RU.UTF-8 uk_UA.UTF-8 de_DE.UTF-8
+  cs_CZ.UTF-8 hi_IN.UTF-8 th_TH.UTF-8 fa_IR.UTF-8 bg_BG.UTF-8 nb_NO.UTF-8 mt_MT.UTF-8
+  ar_SA.UTF-8 ar_EG.UTF-8 en_US.UTF-8 en_GB.UTF-8 ja_JP.UTF-8 zh_CN.UTF-8 he_IL.UTF-8
+  tr_TR.UTF-8)
 
 missing=()
 for p in "${packages[@]}"; do

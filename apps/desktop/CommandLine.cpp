@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "sdl/DesktopCalendar.h"
+
 namespace corvela::desktop {
 
 namespace {
@@ -70,7 +72,8 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
         }
         const bool takesValue = arg == "--screen" || arg == "--screenshot" || arg == "--time" ||
                                 arg == "--scene" || arg == "--data-dir" || arg == "--assets" ||
-                                arg == "--script" || arg == "--hints" || arg == "--contact-sheet";
+                                arg == "--script" || arg == "--hints" || arg == "--contact-sheet" ||
+                                arg == "--today";
         if (!takesValue) {
             return "unknown option '" + arg + "'";
         }
@@ -98,6 +101,11 @@ std::variant<DesktopOptions, std::string> ParseCommandLine(const std::vector<std
                        ", not '" + value + "'";
             }
             options.hints = *hints;
+        } else if (arg == "--today") {
+            if (!backends::DesktopCalendar::ReadIsoDay(value)) {
+                return "--today wants a date as 2026-12-25, not '" + value + "'";
+            }
+            options.today = value;
         } else if (value.empty()) {
             return arg + " needs a value";
         } else if (arg == "--screenshot") {
@@ -136,6 +144,7 @@ The Corvela puzzle game in a window.
   --software           draw with SDL's software renderer
   --offline            skip the online check of the game services
   --hints N            store N hints for the player before the game starts
+  --today YYYY-MM-DD   take that day for today (the clock's time of day stays)
   --data-dir DIR       keep preferences and the log in DIR (also $CORVELA_DATA_DIR)
   --assets DIR         read the game's files from DIR (also $CORVELA_ASSETS_DIR)
   --screenshot FILE    no window: run the scene for --time seconds of engine time

@@ -33,6 +33,8 @@ struct DesktopOptions {
     bool offline = false;
     // Stored under "Hints" before the first scene, for people trying the game.
     std::optional<int> hints;
+    // The day the game takes for today ("2026-12-25"), for scripts and tests across days.
+    std::optional<std::string> today;
     bool help = false;
     bool version = false;
 };

@@ -37,6 +37,7 @@ ScreenshotGame::ScreenshotGame(const ScreenSize& screen, const DesktopFiles& fil
       game_({files.assets, host_, renderer_, log_, *preferences_, gamesStore_, audio_, nullptr,
              phone_, calendar_, settings_, BackgroundMode::WorkerThread}) {
     renderer_.SetClearColor(kBackground);
+    host_.KeepBrowserClosed();
     game_.Start(scene);
 }
 

@@ -53,6 +53,7 @@ class ScreenshotGame {
     backends::SurfaceTarget& Picture() { return target_; }
     engine::Engine& Engine() { return game_.Engine(); }
     platform::Preferences& Store() { return *preferences_; }
+    backends::DesktopCalendar& Calendar() { return calendar_; }
     std::map<std::string, std::variant<int, std::string>> StoredPreferences() const;
     // Every line logged since the run began.
     std::vector<std::string> LogLines() const { return log_.Lines(); }

@@ -6,6 +6,7 @@
 
 #include "model/WholeNumber.h"
 #include "play/PlayLaunch.h"
+#include "sdl/DesktopCalendar.h"
 
 namespace corvela::desktop {
 
@@ -120,6 +121,7 @@ class LineReader {
     std::string ReadCells();
     std::string ReadHandler();
     std::string ReadWait();
+    std::string ReadDay();
     std::string ReadKey();
     std::string ReadPrefExpectation();
     std::string ReadActiveExpectation();
@@ -152,6 +154,7 @@ LineReader::Verbs() {
         {"expect-pref", {ScriptVerb::ExpectPref, &LineReader::ReadPrefExpectation}},
         {"expect-no-pref", {ScriptVerb::ExpectNoPref, &LineReader::OneName}},
         {"expect-active", {ScriptVerb::ExpectActive, &LineReader::ReadActiveExpectation}},
+        {"today", {ScriptVerb::Today, &LineReader::ReadDay}},
     };
     return verbs;
 }
@@ -261,6 +264,14 @@ std::string LineReader::ReadHandler() {
     }
     command_.name = Arg(0);
     return {};
+}
+
+std::string LineReader::ReadDay() {
+    if (std::string problem = Wants(1, "a date as 2026-12-25"); !problem.empty()) {
+        return problem;
+    }
+    command_.day = backends::DesktopCalendar::ReadIsoDay(Arg(0));
+    return command_.day ? std::string() : "'" + Arg(0) + "' is not a date as 2026-12-25";
 }
 
 std::string LineReader::ReadWait() {

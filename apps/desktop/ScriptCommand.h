@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ enum class ScriptVerb {
     ExpectPref,    // expect-pref KEY VALUE
     ExpectNoPref,  // expect-no-pref KEY
     ExpectActive,  // expect-active OBJECT true|false
+    Today,         // today YYYY-MM-DD
 };
 
 // One line of a script, read. Which fields mean something depends on the verb.
@@ -51,6 +53,8 @@ struct ScriptCommand {
     double seconds = 0;
     // What expect-active wants.
     bool active = false;
+    // What today takes for today.
+    std::optional<std::chrono::local_days> day;
 
     // The line as the script said it, for messages.
     std::string source;

@@ -130,6 +130,9 @@ std::string ScriptRunner::Execute(const ScriptCommand& command) {
             engine.SetInBackground(true);
             inBackground_ = true;
             return {};
+        case ScriptVerb::Today:
+            game_.Calendar().SetToday(*command.day);
+            return {};
         case ScriptVerb::Foreground:
             EnsureStarted();
             engine.SetInBackground(false);

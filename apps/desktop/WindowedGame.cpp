@@ -1,5 +1,7 @@
 #include "WindowedGame.h"
 
+#include <SDL.h>
+
 #include "GameLook.h"
 #include "StartingHints.h"
 #include "fake/MemoryPreferences.h"
@@ -50,6 +52,9 @@ WindowedGame::WindowedGame(const DesktopOptions& options, const DesktopFiles& fi
     log_.Write("drawing " + std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
                " pixels with the " + window_.RendererName() + " renderer");
     StoreStartingHints(options, *preferences_);
+    if (options.today) {
+        calendar_.SetToday(*backends::DesktopCalendar::ReadIsoDay(*options.today));
+    }
     game_.Start(options.scene);
 }
 
@@ -57,9 +62,24 @@ WindowedGame::~WindowedGame() {
     game_.ConnectNetwork(nullptr);
 }
 
-void WindowedGame::Run() {
+bool WindowedGame::Run() {
     backends::FrameLoop(window_, host_, game_.Engine()).Run();
     game_.Shutdown();
+    // One last try: the player may have freed space since the last refused write.
+    preferences_->Flush();
+    if (!preferences_->WritesFailing()) {
+        return true;
+    }
+    const char* text =
+        "Your latest progress could not be saved: the disk is full.\n"
+        "Free some space, then play again.\n\n"
+        "Последний прогресс не удалось сохранить: диск заполнен.\n"
+        "Освободите место и запустите игру снова.";
+    log_.Write(
+        "Preferences: writes still refused at quit; the progress since the last write "
+        "the store took is lost");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Corvela", text, nullptr);
+    return false;
 }
 
 }  // namespace corvela::desktop

@@ -30,8 +30,9 @@ class WindowedGame {
     WindowedGame(const WindowedGame&) = delete;
     WindowedGame& operator=(const WindowedGame&) = delete;
 
-    // Runs until the window is closed, then leaves everything saved.
-    void Run();
+    // Runs until the window is closed, then leaves everything saved. False when the store
+    // still refuses the player's progress at quit (a full disk); the player has been told.
+    bool Run();
 
   private:
     backends::StderrFileLog log_;

@@ -43,9 +43,16 @@ std::filesystem::path ProgramFolder() {
     return folder;
 }
 
+void SetToday(const DesktopOptions& options, corvela::backends::DesktopCalendar& calendar) {
+    if (options.today) {
+        calendar.SetToday(*corvela::backends::DesktopCalendar::ReadIsoDay(*options.today));
+    }
+}
+
 int TakeScreenshot(const DesktopOptions& options, const DesktopFiles& files) {
     ScreenshotGame game(options.screen, files, options.scene);
     StoreStartingHints(options, game.Store());  // the scene starts at the first frame
+    SetToday(options, game.Calendar());
     game.Advance(options.seconds);
     std::string error;
     if (!game.Save(*options.screenshot, error)) {
@@ -96,6 +103,7 @@ int RunScript(const DesktopOptions& options, const DesktopFiles& files) {
     ScreenshotGame game(options.screen, files, options.scene,
                         options.dataDir ? HeadlessStore::DataFolder : HeadlessStore::Memory);
     StoreStartingHints(options, game.Store());
+    SetToday(options, game.Calendar());
     ScriptRunner runner(game);
     if (const auto unknown = runner.Check(commands)) {
         Complain(file + ":" + std::to_string(unknown->line) + ": " + unknown->message, false);
@@ -112,8 +120,7 @@ int RunScript(const DesktopOptions& options, const DesktopFiles& files) {
 
 int Play(const DesktopOptions& options, const DesktopFiles& files) {
     WindowedGame game(options, files);
-    game.Run();
-    return EXIT_SUCCESS;
+    return game.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ class MemoryPreferences final : public platform::Preferences {
     // As a store that found its file damaged would say.
     void SetStartupNotice(platform::StoreNotice notice) { notice_ = notice; }
 
+    void KeepGoodCopy() override { ++goodCopies_; }
+    int GoodCopyCount() const { return goodCopies_; }
+    bool WritesFailing() const override { return failing_; }
+    // As a store on a full disk would say; the values are kept all the same.
+    void SetWritesFailing(bool failing) { failing_ = failing; }
+
   private:
     using Value = std::variant<int, std::string>;
     struct KeyHash {
@@ -46,6 +52,8 @@ class MemoryPreferences final : public platform::Preferences {
 
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     int flushes_ = 0;
+    int goodCopies_ = 0;
+    bool failing_ = false;
     platform::StoreNotice notice_ = platform::StoreNotice::None;
 };
 

@@ -50,23 +50,17 @@ LocaleDates::LocaleDates(std::locale locale, std::string shortDate, std::string 
       shortDate_(std::move(shortDate)),
       dateTime_(std::move(dateTime)) {}
 
-std::string LocaleDates::Format(Day day) const {
-    const std::tm tm = ToTm(day);
-    std::ostringstream out;
-    out.imbue(locale_);
-    out << std::put_time(&tm, shortDate_.c_str());
-    return std::move(out).str();
-}
-
-std::string LocaleDates::Format(Moment moment) const {
-    const std::tm tm = ToTm(moment);
-    std::ostringstream out;
-    out.imbue(locale_);
-    out << std::put_time(&tm, dateTime_.c_str());
-    return std::move(out).str();
-}
-
 namespace {
+
+constexpr const char* kIsoDay = "%Y-%m-%d";
+constexpr const char* kIsoMoment = "%Y-%m-%dT%H:%M:%S";
+
+std::string Put(const std::locale& locale, const std::string& pattern, const std::tm& tm) {
+    std::ostringstream out;
+    out.imbue(locale);
+    out << std::put_time(&tm, pattern.c_str());
+    return std::move(out).str();
+}
 
 std::optional<Moment> Read(const std::locale& locale, const std::string& pattern,
                            std::string_view text) {
@@ -84,22 +78,58 @@ std::optional<Moment> Read(const std::locale& locale, const std::string& pattern
     return FromTm(tm);
 }
 
+// get_time takes a text that ends early for a whole one; only a text that the form writes
+// back unchanged counts as read.
+std::optional<Moment> ReadExactly(const std::locale& locale, const std::string& pattern,
+                                  std::string_view text) {
+    const std::optional<Moment> moment = Read(locale, pattern, text);
+    if (!moment || Put(locale, pattern, ToTm(*moment)) != text) {
+        return std::nullopt;
+    }
+    return moment;
+}
+
+// The culture's form where it reads back as the same time; ISO 8601 where it does not (a
+// form get_time cannot read, a two-digit year read in another century).
+std::string Write(const std::locale& locale, const std::string& pattern, const char* iso,
+                  Moment moment, bool wholeDay) {
+    const std::string text = Put(locale, pattern, ToTm(moment));
+    const std::optional<Moment> back = ReadExactly(locale, pattern, text);
+    const bool same = back && (wholeDay ? std::chrono::floor<std::chrono::days>(*back) ==
+                                              std::chrono::floor<std::chrono::days>(moment)
+                                        : *back == moment);
+    return same ? text : Put(std::locale::classic(), iso, ToTm(moment));
+}
+
+// ISO 8601 first: it means one time in every culture, and no culture's form looks like it.
+std::optional<Moment> ReadEither(const std::locale& locale, const std::string& pattern,
+                                 const char* iso, std::string_view text) {
+    if (std::optional<Moment> moment = ReadExactly(std::locale::classic(), iso, text)) {
+        return moment;
+    }
+    return ReadExactly(locale, pattern, text);
+}
+
 }  // namespace
 
-// get_time takes a text that ends early for a whole one; only a text that this form writes
-// back unchanged counts as read.
+std::string LocaleDates::Format(Day day) const {
+    return Write(locale_, shortDate_, kIsoDay, Moment(day), true);
+}
+
+std::string LocaleDates::Format(Moment moment) const {
+    return Write(locale_, dateTime_, kIsoMoment, moment, false);
+}
+
 std::optional<Day> LocaleDates::ParseDay(std::string_view text) const {
-    const std::optional<Moment> moment = Read(locale_, shortDate_, text);
+    const std::optional<Moment> moment = ReadEither(locale_, shortDate_, kIsoDay, text);
     if (!moment) {
         return std::nullopt;
     }
-    const Day day = std::chrono::floor<std::chrono::days>(*moment);
-    return Format(day) == text ? std::optional<Day>(day) : std::nullopt;
+    return std::chrono::floor<std::chrono::days>(*moment);
 }
 
 std::optional<Moment> LocaleDates::ParseMoment(std::string_view text) const {
-    const std::optional<Moment> moment = Read(locale_, dateTime_, text);
-    return moment && Format(*moment) == text ? moment : std::nullopt;
+    return ReadEither(locale_, dateTime_, kIsoMoment, text);
 }
 
 }  // namespace corvela::backends

@@ -11,6 +11,9 @@ namespace corvela::backends {
 
 // A culture's two date forms as strftime patterns under one locale, written and read with
 // the stream's own put_time and get_time. The program's global locale is never touched.
+// A date is written in the culture's form only where that form reads back as the same
+// date; otherwise in ISO 8601 ("2026-12-25", "2026-12-25T10:00:00"), which reads in every
+// culture. Both forms are read.
 class LocaleDates {
   public:
     LocaleDates(std::locale locale, std::string shortDate, std::string dateTime);

@@ -29,8 +29,17 @@ platform::Calendar::Moment DesktopCalendar::Now() const {
         std::chrono::year(local.tm_year + 1900),
         std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
         std::chrono::day(static_cast<unsigned>(local.tm_mday)));
-    return Day(date) + std::chrono::hours(local.tm_hour) + std::chrono::minutes(local.tm_min) +
-           std::chrono::seconds(local.tm_sec);
+    return Day(date) + shift_ + std::chrono::hours(local.tm_hour) +
+           std::chrono::minutes(local.tm_min) + std::chrono::seconds(local.tm_sec);
+}
+
+void DesktopCalendar::SetToday(Day day) {
+    shift_ = std::chrono::days(0);
+    shift_ = day - Today();
+}
+
+std::optional<platform::Calendar::Day> DesktopCalendar::ReadIsoDay(std::string_view text) {
+    return LocaleDates(std::locale::classic(), "%Y-%m-%d", "%Y-%m-%dT%H:%M:%S").ParseDay(text);
 }
 
 }  // namespace corvela::backends

@@ -15,6 +15,15 @@ class DesktopCalendar final : public LocaleCalendar {
     explicit DesktopCalendar(const std::string& localeName = "");
 
     Moment Now() const override;
+
+    // From now on the clock reads `day` as today, its time of day the computer's: scripts
+    // and tests play across days.
+    void SetToday(Day day);
+    // "2026-12-25" as a day, or nothing.
+    static std::optional<Day> ReadIsoDay(std::string_view text);
+
+  private:
+    std::chrono::days shift_{0};
 };
 
 }  // namespace corvela::backends

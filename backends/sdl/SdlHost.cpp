@@ -23,6 +23,10 @@ void SdlHost::OpenUrl(std::string_view url) {
         log_.Write("not a web address, not opened: " + address);
         return;
     }
+    if (!opensBrowser_) {
+        log_.Write("web address not opened in a run without a window: " + address);
+        return;
+    }
     if (SDL_OpenURL(address.c_str()) != 0) {
         log_.Write("cannot open " + address + ": " + SDL_GetError());
     }

@@ -22,12 +22,16 @@ class SdlHost final : public engine::HostInfo {
     void Quit() override;
 
     void SetScreenSize(int width, int height);
+    // A run without a window (screenshots, scripts, tests) opens nothing on the host: it
+    // logs the address it would have opened.
+    void KeepBrowserClosed() { opensBrowser_ = false; }
 
   private:
     platform::Log& log_;
     std::string language_;
     int width_;
     int height_;
+    bool opensBrowser_ = true;
 };
 
 }  // namespace corvela::backends

@@ -27,12 +27,6 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, data, static_cast<int>(text.size()), nullptr);
 }
 
-std::string_view ColumnText(sqlite3_stmt* statement, int column) {
-    const unsigned char* text = sqlite3_column_text(statement, column);
-    const int size = sqlite3_column_bytes(statement, column);
-    return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)};
-}
-
 int ClampToInt(sqlite3_int64 value) {
     return static_cast<int>(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX));
 }
@@ -44,39 +38,33 @@ SqlitePreferences::SqlitePreferences(platform::Log& log)
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, platform::Log& log,
                                      SqliteStoreOptions options)
-    : log_(log),
-      commit_(options.commit),
-      lock_(file),
-      db_(OpenStoreFile(file, options.sync, log, &notice_)) {
+    : log_(log), commit_(options.commit), file_(file), lock_(file) {
+    OpenedStore store = OpenStoreFile(file, options.sync, log, &notice_);
+    db_ = std::move(store.db);
+    // A deletion stays as a row without a value, so that no older version of the key found
+    // in a damaged file's bytes or in the last good copy can come back.
     upsert_ = PrepareStatement(db_.get(),
-                               "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
-                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-    delete_ = PrepareStatement(db_.get(), "DELETE FROM preferences WHERE key = ?1");
-    LoadAll();
+                               "INSERT INTO preferences (key, value, seq, sum) VALUES (?1, ?2, "
+                               "?3, ?4) ON CONFLICT (key) DO UPDATE SET value = excluded.value, "
+                               "seq = excluded.seq, sum = excluded.sum");
+    LoadAll(store.rows);
 }
 
 SqlitePreferences::~SqlitePreferences() {
     Flush();
 }
 
-void SqlitePreferences::LoadAll() {
-    StatementHandle select = PrepareStatement(db_.get(), "SELECT key, value FROM preferences");
-    int code = SQLITE_ROW;
-    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key(ColumnText(select.get(), 0));
-        switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER:
-                values_.emplace(std::move(key), ClampToInt(sqlite3_column_int64(select.get(), 1)));
-                break;
-            case SQLITE_TEXT:
-                values_.emplace(std::move(key), std::string(ColumnText(select.get(), 1)));
-                break;
-            default:
-                log_.Write("Preferences: ignored \"" + key + "\", neither an integer nor text");
+void SqlitePreferences::LoadAll(const StoredRows& rows) {
+    seq_ = LastSeq(rows);
+    for (const auto& [key, row] : rows) {
+        if (!row.value) {
+            continue;
         }
-    }
-    if (code != SQLITE_DONE) {
-        throw std::runtime_error("cannot read the preferences store: " + LastError(db_.get()));
+        if (const auto* number = std::get_if<sqlite3_int64>(&*row.value)) {
+            values_.emplace(key, ClampToInt(*number));
+        } else {
+            values_.emplace(key, std::get<std::string>(*row.value));
+        }
     }
 }
 
@@ -159,17 +147,30 @@ void SqlitePreferences::WritePending() {
 bool SqlitePreferences::Write(const std::string& key) {
     BeginIfGathering();
     const auto found = values_.find(key);
-    sqlite3_stmt* statement = found != values_.end() ? upsert_.get() : delete_.get();
-    BindText(statement, 1, key);
+    StoredRow row;
+    row.seq = seq_ + 1;
     if (found != values_.end()) {
         if (const int* number = std::get_if<int>(&found->second)) {
-            sqlite3_bind_int(statement, 2, *number);
+            row.value = sqlite3_int64{*number};
         } else {
-            BindText(statement, 2, std::get<std::string>(found->second));
+            row.value = std::get<std::string>(found->second);
         }
     }
+    sqlite3_stmt* statement = upsert_.get();
+    BindText(statement, 1, key);
+    if (!row.value) {
+        sqlite3_bind_null(statement, 2);
+    } else if (const auto* number = std::get_if<sqlite3_int64>(&*row.value)) {
+        sqlite3_bind_int64(statement, 2, *number);
+    } else {
+        BindText(statement, 2, std::get<std::string>(*row.value));
+    }
+    sqlite3_bind_int64(statement, 3, row.seq);
+    sqlite3_bind_int64(statement, 4, RowCheck(key, row));
     const bool written = sqlite3_step(statement) == SQLITE_DONE;
-    if (!written && !failing_) {
+    if (written) {
+        seq_ = row.seq;
+    } else if (!failing_) {
         failing_ = true;
         log_.Write("Preferences: could not store \"" + key + "\": " + LastError(db_.get()) +
                    "; kept in memory and tried again at the next write");
@@ -200,6 +201,15 @@ void SqlitePreferences::Flush() {
         failing_ = true;
     }
     uncommitted_.clear();
+}
+
+void SqlitePreferences::KeepGoodCopy() {
+    Flush();
+    if (PendingWrites() > 0) {
+        log_.Write("Preferences: no good copy taken while writes are refused; the last one stays");
+        return;
+    }
+    WriteGoodCopy(db_.get(), file_, log_);
 }
 
 void SqlitePreferences::LimitPages(std::optional<unsigned> pages) {

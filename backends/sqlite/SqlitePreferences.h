@@ -63,6 +63,8 @@ class SqlitePreferences final : public platform::Preferences {
     // Every key with its value, in key order: what a tester looks at after a run.
     std::map<std::string, std::variant<int, std::string>> Entries() const;
     platform::StoreNotice StartupNotice() const override { return notice_; }
+    void KeepGoodCopy() override;
+    bool WritesFailing() const override { return failing_; }
 
     // Keys whose value (or deletion) the file has not taken yet.
     std::size_t PendingWrites() const { return pending_.size() + uncommitted_.size(); }
@@ -80,7 +82,7 @@ class SqlitePreferences final : public platform::Preferences {
         }
     };
 
-    void LoadAll();
+    void LoadAll(const StoredRows& rows);
     void Store(std::string_view key, Value value);
     // Writes what is pending, in key order, until the file refuses one.
     void WritePending();
@@ -90,10 +92,11 @@ class SqlitePreferences final : public platform::Preferences {
     platform::Log& log_;
     CommitMode commit_;
     platform::StoreNotice notice_ = platform::StoreNotice::None;
+    std::filesystem::path file_;
     StoreLock lock_;  // before the file is opened, until after it is closed
     DatabaseHandle db_;
+    sqlite3_int64 seq_ = 0;  // of the last write the file took
     StatementHandle upsert_;
-    StatementHandle delete_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     std::set<std::string, std::less<>> pending_;      // not yet taken by the file
     std::set<std::string, std::less<>> uncommitted_;  // taken, in the open transaction

@@ -242,8 +242,16 @@ LevelReadResult ReadLevel(std::string_view text, Difficulty diff, std::string_vi
 
 LevelReadResult LoadLevelFile(const std::filesystem::path& file, Difficulty diff) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) {
         return LevelError{file.string(), 0, 0, "no such level file"};
+    }
+    if (std::filesystem::is_directory(status)) {
+        return LevelError{file.string(), 0, 0, "not a level file: a folder"};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        // A device or a pipe may never end; it is not read at all.
+        return LevelError{file.string(), 0, 0, "not a level file: not a regular file"};
     }
     std::ifstream in(file, std::ios::binary);
     // One byte more than a level may hold tells a longer file from one that fits.

@@ -123,7 +123,7 @@ SolutionSearch::Outcome SolutionSearch::End(Outcome outcome) {
             log_("Solution search ended early: the solutions found fill the " +
                  std::to_string(maxSolutionBytes_ >> 20) + " MB they may take");
         }
-        log_(std::to_string(solutions_->Count()));
+        log_("Solutions found: " + std::to_string(solutions_->Count()));
     }
     return outcome;
 }

@@ -9,6 +9,7 @@ namespace corvela::platform {
 enum class StoreNotice {
     None,
     Repaired,  // damaged; every value that still read was kept
+    Restored,  // damaged; what was lost came back from the last good copy
     Lost,      // unreadable; the game starts afresh
 };
 
@@ -46,6 +47,14 @@ class Preferences {
     virtual void Flush() = 0;
 
     virtual StoreNotice StartupNotice() const { return StoreNotice::None; }
+
+    // A copy of everything stored now, to restore a damaged store from; the game takes one
+    // after each completed level. A store that cannot be damaged has none.
+    virtual void KeepGoodCopy() {}
+
+    // Whether writes have been refused (a full disk) since the last one the store took;
+    // the values stay in memory and are tried again at each write and Flush.
+    virtual bool WritesFailing() const { return false; }
 };
 
 }  // namespace corvela::platform

@@ -5,6 +5,7 @@
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/PlayEffects.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -110,7 +111,7 @@ void Cell::FinishPath() {
     } else if (Game::tutStep == 4) {
         game.ShowStep5();
     }
-    ++Game::MoveCount;
+    Game::MoveCount = SaturatingAdd(Game::MoveCount, 1);
     game.UpdateMoveCount();
     Cell& end = Game::CellAt(Game::cPath->midPoints.back());
     ++end.InputUsed;

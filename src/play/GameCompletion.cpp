@@ -82,7 +82,7 @@ void Game::OnComplete() {
                                        GameCenterAI::AchievementId("TutAch"));
     }
     const std::string best = LevelStarsKey(Diff, level);
-    if (!prefs.HasKey(best) || prefs.GetInt(best) < stars) {
+    if (!prefs.HasKey(best) || StoredStars(Diff, level) < stars) {
         prefs.SetInt(best, stars);
     }
     if (OwnsSavedGame()) {
@@ -90,9 +90,12 @@ void Game::OnComplete() {
     }
     Level = level + 1;
     const std::string done = DiffKey(Diff, "Done");
-    if (prefs.GetInt(done) == level - 1) {
+    if (StoredDone(Diff) == level - 1) {
         prefs.SetInt(done, level);
     }
+    // What a damaged store falls back to: taken here, not at every write, so that it is
+    // always a whole level's progress.
+    prefs.KeepGoodCopy();
     SlideIn(CompletePanel);
     SetShown(Stars, true);
     const std::int32_t total = GetStarTotal();

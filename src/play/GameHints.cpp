@@ -7,6 +7,7 @@
 #include "play/HintRanking.h"
 #include "play/PlayEffects.h"
 #include "services/GameCenterAI.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -26,7 +27,7 @@ void Game::OnHintMode() {
         return;
     }
     platform::Preferences& prefs = platform::Prefs();
-    if (prefs.GetInt("Hints") <= 0) {
+    if (StoredHints() <= 0) {
         OnShowStore();
         return;
     }
@@ -36,11 +37,11 @@ void Game::OnHintMode() {
         return;
     }
     PlayEffect(&Sound::PlayHint);
-    prefs.SetInt("Hints", prefs.GetInt("Hints") - 1);
+    prefs.SetInt("Hints", StoredHints() - 1);
     UpdateHintsCount();
     PlaceHintPath();
     SaveGame();
-    prefs.SetInt("HintsUsed", prefs.GetInt("HintsUsed") + 1);
+    prefs.SetInt("HintsUsed", SaturatingAdd(StoredCount("HintsUsed"), 1));
     GameCenterAI::CheckAchievement("Hints10", "HintsUsed", 10,
                                    GameCenterAI::AchievementId("Hints10"));
     GameCenterAI::CheckAchievement("Hints30", "HintsUsed", 30,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <variant>
 
 #include "platform/PlatformServices.h"
@@ -21,7 +22,7 @@ std::optional<std::string> TextAt(const platform::Preferences& prefs, const std:
 }  // namespace
 
 bool Game::OwnsSavedGame() {
-    return platform::Prefs().GetInt(DiffKey(Diff, "Done")) + 1 == Level;
+    return StoredDone(Diff) + 1 == Level;
 }
 
 void Game::SaveGame() {
@@ -44,6 +45,11 @@ void Game::SaveGame() {
     }
 }
 
+namespace {
+// More moves than any level takes; a stored count beyond it (or below 0) reads as the bound.
+constexpr std::int32_t kMostMoves = 1'000'000;
+}  // namespace
+
 void Game::LoadSave() {
     platform::Preferences& prefs = platform::Prefs();
     SavedGameTexts texts;
@@ -63,6 +69,7 @@ void Game::LoadSave() {
         return;
     }
     SavedGame& saved = std::get<SavedGame>(read);
+    saved.moveCount = std::clamp(saved.moveCount, 0, kMostMoves);
     // Set first: a restored game that already completes the level is scored with it.
     MoveCount = saved.moveCount;
     for (std::shared_ptr<Path>& path : saved.paths) {
@@ -76,12 +83,23 @@ void Game::LoadSave() {
         cell.Opened = true;
         cell.UpdateState();
     }
+    // The activations above counted the paths at each endpoint; a stored count that says
+    // otherwise (a damaged or edited save) would leave an endpoint full or below zero, so
+    // the paths are what counts.
     if (IsGreedyMode) {
         std::size_t index = 0;
+        std::size_t differing = 0;
         for (const auto& row : GameFieldCells) {
             for (Cell* cell : row) {
-                cell->InputRlyUsed = saved.inputUsed[index++];
+                differing += cell->InputRlyUsed != saved.inputUsed[index++] ? 1u : 0u;
             }
+        }
+        if (differing > 0) {
+            GetEngine().GetLog().Write("Saved game of " + std::string(DifficultyName(Diff)) +
+                                       " level " + std::to_string(Level) + ": " +
+                                       std::to_string(differing) +
+                                       " stored endpoint counts differ from the saved paths; "
+                                       "the paths' counts are used");
         }
     }
     MoveCount = saved.moveCount;

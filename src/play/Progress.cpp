@@ -1,5 +1,7 @@
 #include "play/Progress.h"
 
+#include <algorithm>
+
 #include "platform/PlatformServices.h"
 
 namespace corvela {
@@ -36,9 +38,17 @@ std::int32_t GetStarsCount(Difficulty diff) {
         if (!prefs.HasKey(key)) {
             break;
         }
-        stars += prefs.GetInt(key);
+        stars += std::clamp(prefs.GetInt(key), 0, kMostStars);
     }
     return stars;
+}
+
+std::int32_t StoredStars(Difficulty diff, std::int32_t level) {
+    return std::clamp(platform::Prefs().GetInt(LevelStarsKey(diff, level)), 0, kMostStars);
+}
+
+std::int32_t StoredDone(Difficulty diff) {
+    return std::clamp(platform::Prefs().GetInt(DiffKey(diff, "Done")), 0, GetLevelCount(diff));
 }
 
 std::int32_t GetStarTotal() {

@@ -21,6 +21,13 @@ std::int32_t GetLevelCount(Difficulty diff);
 // Stars earned in a difficulty, level by level from 1 up to the first level without a
 // result: results beyond a gap are not counted.
 std::int32_t GetStarsCount(Difficulty diff);
+// The stored numbers as what they can mean, whatever the store holds (a damaged or edited
+// store): best stars within 0 to 3, levels done within 0 to the level count. Nothing is
+// rewritten; the next result the player earns is stored as usual.
+constexpr std::int32_t kMostStars = 3;
+std::int32_t StoredStars(Difficulty diff, std::int32_t level);
+std::int32_t StoredDone(Difficulty diff);
+
 // Over all twelve difficulties.
 std::int32_t GetStarTotal();
 

@@ -23,8 +23,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// A piece of a damaged save may be kilobytes of anything: the log line quotes its start.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    constexpr std::size_t kLongest = 24;
+    std::string quoted = "'";
+    for (const char c : text.substr(0, kLongest)) {
+        quoted += c >= ' ' && c <= '~' ? c : '?';
+    }
+    if (text.size() > kLongest) {
+        quoted += "...' (" + std::to_string(text.size()) + " characters)";
+        return quoted;
+    }
+    return quoted + "'";
 }
 
 // Decimal digits only, small enough for any count of a field.

@@ -18,6 +18,7 @@
 #include "services/Admob.h"
 #include "services/Localizations.h"
 #include "services/PlayEffect.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -75,7 +76,7 @@ void Levels::Start() {
     PosGrids();
     ShowPages();
     SetText(starsLabel, OutOf(GetStarsCount(Diff), 3 * GetLevelCount(Diff)));
-    SetText(hintLabel, HintCountText(platform::Prefs().GetInt("Hints")));
+    SetText(hintLabel, HintCountText(StoredHints()));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectLevel"));
     SetText(packLbl, PackAndSize(Diff));
@@ -96,7 +97,6 @@ void Levels::LoadLevels() {
     if (LvlItemPrefab == nullptr) {
         return;
     }
-    const platform::Preferences& prefs = platform::Prefs();
     const engine::TextResources& files = GetEngine().Resources();
     for (std::int32_t k = 0; k < kMostButtons; ++k) {
         const std::int32_t level = k + 1;
@@ -124,7 +124,7 @@ void Levels::LoadLevels() {
             SetShown(&lvl->lbl->Object(), k <= done);
         }
         if (k < done) {
-            const std::int32_t stars = prefs.GetInt(LevelStarsKey(Diff, level));
+            const std::int32_t stars = StoredStars(Diff, level);
             SetShown(lvl->star1, stars <= 1);
             SetShown(lvl->star2, stars == 2);
             SetShown(lvl->star3, stars >= 3);

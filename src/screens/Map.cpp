@@ -12,6 +12,7 @@
 #include "services/Admob.h"
 #include "services/Localizations.h"
 #include "services/PlayEffect.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -59,7 +60,7 @@ void Map::Start() {
     instance = this;
     FadeIn(MainPanel);
     FillProgress();
-    SetText(hintLabel, HintCountText(platform::Prefs().GetInt("Hints")));
+    SetText(hintLabel, HintCountText(StoredHints()));
     Admob::UpdateVideoReadySprite();
     SetText(selectLbl, Localizations::Text("selectPack"));
     SetText(classicPack, Localizations::Text("packClassic"));

@@ -41,6 +41,15 @@ void Menu::Start() {
     SetShown(AdPanel, false);
     SetShown(HalcyraBtn, false);
     GetConsent();
+    WarnIfNotSaving();
+}
+
+// The store keeps refused writes in memory and tries them again; the player must know that
+// quitting now would lose them.
+void Menu::WarnIfNotSaving() {
+    if (platform::Prefs().WritesFailing()) {
+        ShowToast(Localizations::Text("cannotSave"));
+    }
 }
 
 void Menu::SetResolution() {

@@ -114,6 +114,7 @@ class Menu : public engine::Component {
 
     // Shows `text` at the bottom of the screen for a moment.
     void ShowToast(std::string_view text);
+    void WarnIfNotSaving();
 
     static void Register(engine::ComponentRegistry& registry);
 

@@ -8,6 +8,7 @@
 #include "screens/Panels.h"
 #include "screens/SceneParts.h"
 #include "services/GameCenterAI.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -72,7 +73,7 @@ void Menu::CountVisit() {
     if (*last + std::chrono::days(1) < today) {
         prefs.SetInt("LastVisitCount", 1);
     } else {
-        prefs.SetInt("LastVisitCount", prefs.GetInt("LastVisitCount") + 1);
+        prefs.SetInt("LastVisitCount", SaturatingAdd(StoredCount("LastVisitCount"), 1));
         GameCenterAI::CheckAchievement("FanAch", "LastVisitCount", kFanDays,
                                        GameCenterAI::AchievementId("FanAch"));
     }

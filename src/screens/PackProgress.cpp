@@ -14,7 +14,7 @@ std::array<Difficulty, 4> DifficultiesOf(Pack pack) {
 }
 
 std::int32_t LevelsDone(Difficulty diff) {
-    return platform::Prefs().GetInt(DiffKey(diff, "Done"));
+    return StoredDone(diff);
 }
 
 std::int32_t LevelsDone(Pack pack) {

@@ -30,6 +30,9 @@ std::string SplashText(platform::StoreNotice notice, bool russian) {
         case platform::StoreNotice::Repaired:
             return russian ? "Сохранения были повреждены\nи восстановлены."
                            : "Your saved progress was damaged\nand has been repaired.";
+        case platform::StoreNotice::Restored:
+            return russian ? "Сохранения повреждены:\nвосстановлена последняя\nцелая копия."
+                           : "Saved progress was damaged:\nthe last good copy\nhas been restored.";
         case platform::StoreNotice::Lost:
             return russian ? "Сохранения не удалось прочитать:\nигра начинается заново."
                            : "Your saved progress could not be read:\nthe game starts afresh.";

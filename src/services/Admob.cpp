@@ -8,6 +8,7 @@
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
 #include "services/HintPanelScreen.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -91,7 +92,7 @@ void Admob::ShowRewardedVideo() {
 
 void Admob::InvokeToast() {
     platform::Preferences& prefs = platform::Prefs();
-    prefs.SetInt("Hints", prefs.GetInt("Hints") + 1);
+    prefs.SetInt("Hints", std::min(StoredHints() + 1, kMostHints));
     if (HintPanelScreen* screen = HintPanelScreen::Current()) {
         screen->UpdateHintsCount();
     }

@@ -253,9 +253,16 @@ SettingsReading ReadGameSettings(std::string_view text) {
 
 GameSettings LoadGameSettings(const engine::TextResources& resources, platform::Log& log) {
     const std::string path(kSettingsPath);
-    const std::optional<std::string> text = resources.ReadText(path);
+    // Some 8 KB; the bound keeps a damaged file's start-up short, as each unreadable value
+    // costs one more pass over the text.
+    constexpr std::size_t kLongestSettings = 256u << 10;
+    bool tooLong = false;
+    const std::optional<std::string> text = resources.ReadBounded(path, kLongestSettings, tooLong);
     if (!text) {
-        log.Write(path + ": not found; the game runs without its deployment settings");
+        log.Write(path +
+                  (tooLong ? ": longer than " + engine::SizeText(kLongestSettings)
+                           : std::string(": not found")) +
+                  "; the game runs without its deployment settings");
         return {};
     }
     SettingsReading reading = ReadGameSettings(*text);

@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "services/Admob.h"
 #include "services/PlayEffect.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 
@@ -106,7 +107,7 @@ std::string HintCountText(int hints) {
 }
 
 void HintPanelScreen::UpdateHintsCount() {
-    const int hints = platform::Prefs().GetInt("Hints");
+    const int hints = StoredHints();
     if (ui::Label* label = HintLabel()) {
         // A big count shrinks to stay on its badge.
         ui::FitLabelText(*label, hints <= 0 ? "+" : HintCountText(hints),

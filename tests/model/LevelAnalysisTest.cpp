@@ -68,7 +68,8 @@ TEST_P(LevelAnalysisTest, AgreesWithTheLiteralRulesOnRandomLevels) {
                       DescribeOptions(*reference.pathOptions));
             const auto expected = DescribeSolutions(testing::ReferenceSearch(reference));
             ASSERT_EQ(DescribeSolutions(run.analysis->Solutions()->Snapshot()), expected);
-            EXPECT_EQ(run.Log(), std::vector<std::string>{std::to_string(expected.size())});
+            EXPECT_EQ(run.Log(), std::vector<std::string>{"Solutions found: " +
+                                                          std::to_string(expected.size())});
             solutions += expected.size();
         }
     }
@@ -146,7 +147,7 @@ TEST_P(LevelAnalysisTest, RecordingStopsAtItsMemoryBound) {
     ASSERT_EQ(more.size(), 3'000u);
     EXPECT_TRUE(std::equal(first.begin(), first.end(), more.begin()));
     EXPECT_TRUE(LogHas(small.Log(), "ended early")) << ::testing::PrintToString(small.Log());
-    EXPECT_EQ(small.Log().back(), "1000");
+    EXPECT_EQ(small.Log().back(), "Solutions found: 1000");
 }
 
 // Every runner this build has: the browser's has no worker thread.

@@ -188,6 +188,16 @@ TEST(LevelReaderTest, FilesOnDisk) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->ToString(), (dir / "1-2").string() + ": no such level file");
 
+    // Each says what it is: a folder, a device that never ends.
+    const std::pair<std::filesystem::path, const char*> others[] = {
+        {dir, "not a level file: a folder"}, {"/dev/zero", "not a level file: not a regular file"}};
+    for (const auto& [path, says] : others) {
+        const LevelReadResult other = LoadLevelFile(path, Difficulty::Classic5);
+        const auto* otherError = std::get_if<LevelError>(&other);
+        ASSERT_NE(otherError, nullptr) << path;
+        EXPECT_EQ(otherError->ToString(), path.string() + ": " + says);
+    }
+
     // A huge file, mostly a hole on disk, is refused after its first few kilobytes.
     const auto huge = dir / "1-3";
     {

@@ -44,7 +44,7 @@ TEST(SolutionSearchTest, IndependentNumbersMultiplyInSearchOrder) {
     const Finished result = SearchToTheEnd(level);
     EXPECT_EQ(DescribeSolutions(result.solutions),
               (std::vector<std::string>{"[1-0][3-4]", "[1-0][4-3]", "[0-1][3-4]", "[0-1][4-3]"}));
-    EXPECT_EQ(result.log, (std::vector<std::string>{"4"}));
+    EXPECT_EQ(result.log, (std::vector<std::string>{"Solutions found: 4"}));
 }
 
 TEST(SolutionSearchTest, OneNumberGivesOneSolutionPerCandidate) {
@@ -60,7 +60,7 @@ TEST(SolutionSearchTest, NoNumbersNoSolutions) {
         Prepare("0 0 0 0 0\n0 +1 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0", Difficulty::Classic5);
     const Finished result = SearchToTheEnd(level);
     EXPECT_TRUE(result.solutions.empty());
-    EXPECT_EQ(result.log, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(result.log, (std::vector<std::string>{"Solutions found: 0"}));
 }
 
 TEST(SolutionSearchTest, GreedyEndpointTakesAsManyPathsAsItsNumber) {

@@ -109,6 +109,18 @@ TEST_F(Completion, StoresProgressInOrderAndMovesOn) {
     }
 }
 
+// A damaged store falls back to the copy taken when a level was last completed, never to one
+// taken halfway through.
+TEST_F(Completion, EachCompletedLevelAndNothingElseTakesAGoodCopy) {
+    OpenPair(Difficulty::Classic6, 1);
+    EXPECT_EQ(prefs.GoodCopyCount(), 0);
+    Finish();
+    EXPECT_EQ(prefs.GoodCopyCount(), 1);
+    OpenPair(Difficulty::Classic6, 1);  // a replay completes a level too
+    Finish();
+    EXPECT_EQ(prefs.GoodCopyCount(), 2);
+}
+
 TEST_F(Completion, AWorseReplayKeepsTheBestStars) {
     prefs.SetInt("Classic5Done", 5);
     prefs.SetInt("Classic5lvl3", 3);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "fake/MemoryPreferences.h"
 #include "platform/PlatformServices.h"
 #include "play/Progress.h"
+#include "services/StoredCounts.h"
 
 namespace corvela {
 namespace {
@@ -54,6 +57,55 @@ TEST_F(Progress, TheTotalAddsEveryDifficulty) {
     prefs.SetInt("Greedy8lvl1", 1);
     prefs.SetInt("Greedy8lvl2", 1);
     EXPECT_EQ(GetStarTotal(), 7);
+}
+
+// A damaged or edited store: numbers that mean nothing read as the nearest that does, and
+// what the store holds is left alone.
+TEST_F(Progress, StoredNumbersReadWithinTheirMeaning) {
+    struct Case {
+        int stored;
+        std::int32_t stars;  // as one level's stars
+        std::int32_t done;   // as Classic6Done (150 levels)
+    };
+    const Case cases[] = {{-3, 0, 0},    {0, 0, 0},       {2, 2, 2},        {99, 3, 99},
+                          {151, 3, 150}, {INT_MIN, 0, 0}, {INT_MAX, 3, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        prefs.SetInt("Classic6lvl1", c.stored);
+        prefs.SetInt("Classic6Done", c.stored);
+        EXPECT_EQ(StoredStars(Difficulty::Classic6, 1), c.stars);
+        EXPECT_EQ(GetStarsCount(Difficulty::Classic6), c.stars);
+        EXPECT_EQ(StoredDone(Difficulty::Classic6), c.done);
+        EXPECT_EQ(prefs.GetInt("Classic6lvl1"), c.stored);
+        EXPECT_EQ(prefs.GetInt("Classic6Done"), c.stored);
+    }
+}
+
+TEST_F(Progress, TheStarTotalOfWildValuesStaysWithinThreePerLevel) {
+    for (const Difficulty diff : kAllDifficulties) {
+        for (std::int32_t level = 1; level <= GetLevelCount(diff); ++level) {
+            prefs.SetInt(LevelStarsKey(diff, level), INT_MAX);
+        }
+    }
+    EXPECT_EQ(GetStarTotal(), 3300);
+}
+
+TEST(StoredCounts, SaturateAtTheBoundsOf32Bits) {
+    EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(41, 1), 42);
+}
+
+TEST_F(Progress, HintsAndCountsReadWithinTheirMeaning) {
+    const std::pair<int, std::int32_t> hints[] = {
+        {-2147483647 - 1, 0}, {-2, 0}, {0, 0}, {7, 7}, {kMostHints + 1, kMostHints}};
+    for (const auto& [stored, read] : hints) {
+        prefs.SetInt("Hints", stored);
+        EXPECT_EQ(StoredHints(), read) << stored;
+        EXPECT_EQ(prefs.GetInt("Hints"), stored);
+    }
+    prefs.SetInt("HintsUsed", -4);
+    EXPECT_EQ(StoredCount("HintsUsed"), 0);
 }
 
 TEST_F(Progress, KeysStartWithTheDifficultysName) {

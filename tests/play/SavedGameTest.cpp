@@ -114,6 +114,40 @@ TEST_F(PlayScreenTest, AGreedyEndpointComesBackWithItsPaths) {
     EXPECT_EQ(end.half1->p2->GetColor(), PathColor(5));
 }
 
+// A save whose endpoint counts disagree with its paths: the endpoint at row 2, column 2
+// (it takes 4 paths) holds the 3's path; the stored count says full, more than full, or none.
+TEST_F(PlayScreenTest, GreedyEndpointCountsComeFromTheSavedPathsNotFromTheSave) {
+    for (const int stored : {4, 9, 0}) {
+        SCOPED_TRACE(stored);
+        prefs.SetString("Greedy5Save", "3,4,2-0,2-1,2-2");
+        prefs.SetString("Greedy5OpenedCells", "");
+        prefs.SetInt("Greedy5MoveCount", 1);
+        prefs.SetString("Greedy5InputUsed", Counts(25, 12, stored));
+        OpenFile("greedy-four", Difficulty::Greedy5);
+        ASSERT_EQ(Game::Paths.size(), 1u);
+        EXPECT_EQ(At(2, 2).InputRlyUsed, 1);
+        EXPECT_TRUE(backend.Log().Contains("stored endpoint counts differ from the saved paths"));
+        // The endpoint still takes the 5's path.
+        Drag({{0, 4}, {1, 4}, {2, 4}, {2, 3}, {2, 2}});
+        EXPECT_EQ(Game::Paths.size(), 2u);
+        EXPECT_EQ(At(2, 2).InputRlyUsed, 2);
+        EXPECT_EQ(prefs.GetString("Greedy5InputUsed"), Counts(25, 12, 2));
+    }
+}
+
+TEST_F(PlayScreenTest, AStoredMoveCountOutOfRangeReadsWithinIt) {
+    const std::pair<int, int> cases[] = {{-5, 0}, {2147483647, 1'000'000}};
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        prefs.SetString("Classic5Save", "3,2,0-0,0-1,0-2");
+        prefs.SetString("Classic5OpenedCells", "");
+        prefs.SetInt("Classic5MoveCount", stored);
+        OpenFile("classic", Difficulty::Classic5);
+        ASSERT_EQ(Game::Paths.size(), 1u);
+        EXPECT_EQ(Game::MoveCount, read);
+    }
+}
+
 TEST_F(PlayScreenTest, AnEightByEightGreedyLevelSavesACountForEachCell) {
     Open(Difficulty::Greedy8, 1);
     FinishSearch();

@@ -156,6 +156,20 @@ TEST_F(MenuTest, ShareSendsTheMessageAndTheAchievementFollowsTheReturn) {
     EXPECT_FALSE(ShownByName("Toast"));
 }
 
+// A full disk: the store keeps what it could not write; the player is told, in the menu's
+// toast, before quitting loses it.
+TEST_F(MenuTest, TheMenuSaysWhenProgressCannotBeSaved) {
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing);
+        prefs.SetWritesFailing(failing);
+        StartMenu();
+        EXPECT_EQ(ShownByName("Toast"), failing);
+        if (failing) {
+            EXPECT_EQ(TextOf("toastLbl"), Localizations::Text("cannotSave"));
+        }
+    }
+}
+
 TEST_F(MenuTest, AShareSheetNeedsNoToast) {
     StartMenu();
     ASSERT_TRUE(TapObject("ShareBtn"));

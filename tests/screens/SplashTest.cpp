@@ -94,7 +94,9 @@ TEST_F(SplashTest, ADamagedStoreIsToldBeforeTheMenu) {
     };
     for (const Case& c : {Case{platform::StoreNotice::Repaired, "en", "has been repaired"},
                           Case{platform::StoreNotice::Lost, "en", "starts afresh"},
-                          Case{platform::StoreNotice::Repaired, "ru", "восстановлены"}}) {
+                          Case{platform::StoreNotice::Repaired, "ru", "восстановлены"},
+                          Case{platform::StoreNotice::Restored, "en", "last good copy"},
+                          Case{platform::StoreNotice::Restored, "ru", "целая копия"}}) {
         SCOPED_TRACE(c.text);
         backend.Host().SetSystemLanguage(c.language);
         preferences.SetStartupNotice(c.notice);

@@ -42,6 +42,19 @@ expect "solve without a difficulty" 2 "cannot tell the difficulty" -- \
   "$tool" solve "$0"
 expect "solve with a bad difficulty" 2 "unknown difficulty 'Classic9'" -- \
   "$tool" solve "$data/solve/Greedy5/9-1" --diff Classic9
+# The game's bounds hold in the tool, and the timeout covers the candidates too: a 23 on
+# an open 8x8 passes the candidate bound, a checkerboard the solutions' memory, a 63 the
+# ways to try (and under --unbounded, the timeout).
+expect "solve keeps to the game's candidate bound" 0 "more than 50000 candidate paths" -- \
+  "$tool" solve "$data/bounds/Classic8/4-1"
+expect "solve keeps to the game's memory bound" 0 "fill the 128 MB they may take" -- \
+  "$tool" solve "$data/bounds/Classic8/4-2"
+expect "solve keeps to the game's bound on ways to try" 0 "more than 50000000 ways to try" -- \
+  "$tool" solve "$data/bounds/Classic8/4-3"
+expect "the timeout covers the candidates" 0 "Solutions: 0 \(stopped by the timeout\)" -- \
+  "$tool" solve "$data/bounds/Classic8/4-3" --unbounded --timeout 1
+expect "check fails a level past the game's bounds" 1 "past the game's bounds" -- \
+  "$tool" check "$data/bounds/Classic8/4-1"
 expect "check of the shipped levels" 0 "failed to read" -- \
   "$tool" check "$assets/Levels" --unique
 expect "check reports the broken file and goes on" 1 \

@@ -141,7 +141,10 @@ Outcome Check(const Job& job, bool unique, std::chrono::milliseconds timeout) {
                    (outcome.solutions == 1 ? " solution, " : " solutions, ") + time;
     if (run.stats.stopped) {
         outcome.failed = true;
-        outcome.line += ", search stopped by the timeout";
+        outcome.line += ", stopped by the timeout";
+    } else if (!run.bounds.empty()) {
+        outcome.failed = true;
+        outcome.line += ", past the game's bounds: " + run.bounds.front();
     } else if (unique && outcome.solutions != 1) {
         outcome.failed = true;
         outcome.line += ", not unique";

@@ -2,10 +2,12 @@
 
 #include <variant>
 
+#include "model/LevelAnalysis.h"
+
 namespace corvela::tools {
 
 LevelRun RunLevel(const std::filesystem::path& file, Difficulty diff,
-                  std::chrono::milliseconds timeout) {
+                  std::chrono::milliseconds timeout, AnalysisLimits limits) {
     LevelRun run;
     run.source = file.string();
     LevelReadResult read = LoadLevelFile(file, diff);
@@ -15,22 +17,29 @@ LevelRun RunLevel(const std::filesystem::path& file, Difficulty diff,
     }
     Level level = std::get<Level>(std::move(read));
 
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = WorkBudget::Clock::now();
     auto options = std::make_shared<PathOptionList>(std::move(level.PathOptions));
-    FillPathOptions(level.field, *options);
-    run.candidatesTime = std::chrono::steady_clock::now() - started;
     run.field = std::make_shared<const Field>(std::move(level.field));
     run.pathOptions = options;
-
     auto solutions = std::make_shared<SolutionList>();
-    SolutionSearch search(run.field, run.pathOptions, solutions, nullptr);
-    const auto deadline =
-        timeout.count() > 0 ? std::chrono::steady_clock::now() + timeout : WorkBudget::NoDeadline();
-    const bool cutShort = search.SearchUntil(deadline) == SolutionSearch::Outcome::Paused;
-    run.stats = search.Stats();
-    if (cutShort) {
+    const auto note = [&run](const std::string& line) {
+        if (!line.starts_with("Solutions found")) {
+            run.bounds.push_back(line);
+        }
+    };
+    LevelAnalysis analysis(run.field, options, solutions, note, limits);
+    const auto deadline = timeout.count() > 0 ? started + timeout : WorkBudget::NoDeadline();
+    const bool ended = analysis.Resume(deadline);
+    if (!ended) {
+        analysis.RequestStop();
+        analysis.Resume(WorkBudget::NoDeadline());  // ends at once, now that it is told to
+    }
+    const AnalysisStats stats = analysis.Stats();
+    run.candidatesTime = stats.candidatesTime;
+    run.stats = stats.search;
+    if (!ended) {
         run.stats.stopped = true;
-        run.stats.total = std::chrono::steady_clock::now() - started - run.candidatesTime;
+        run.stats.total = WorkBudget::Clock::now() - started - run.candidatesTime;
     }
     run.solutions = solutions->Snapshot();
     return run;

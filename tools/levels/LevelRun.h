@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/AnalysisLimits.h"
 #include "model/CandidatePaths.h"
 #include "model/Difficulty.h"
 #include "model/LevelReader.h"
@@ -22,12 +23,16 @@ struct LevelRun {
     std::shared_ptr<const PathOptionList> pathOptions;  // in search order
     std::vector<std::shared_ptr<Solution>> solutions;
     std::chrono::nanoseconds candidatesTime{0};
-    SearchStats stats;
+    SearchStats stats;  // `stopped`: the timeout ended the run, candidates or search
+    // Why the run ended before every solution was found, when a bound ended it.
+    std::vector<std::string> bounds;
 };
 
-// A timeout of zero lets the search run to its end.
+// The analysis the game runs, within the game's bounds unless others are given. The
+// timeout covers all of it, the candidates as well as the search; zero lets it run to its
+// end.
 LevelRun RunLevel(const std::filesystem::path& file, Difficulty diff,
-                  std::chrono::milliseconds timeout);
+                  std::chrono::milliseconds timeout, AnalysisLimits limits = {});
 
 // The difficulty a level file belongs to, from the folder it sits in ("Levels/Bridges6/6-3").
 std::optional<Difficulty> DifficultyOfFile(const std::filesystem::path& file);

@@ -12,7 +12,7 @@ namespace corvela::tools {
 namespace {
 
 constexpr const char* kSolveUsage =
-    "usage: corvela-levels solve FILE [--diff NAME] [--json] [--timeout SECONDS]\n"
+    "usage: corvela-levels solve FILE [--diff NAME] [--json] [--timeout SECONDS] [--unbounded]\n"
     "\n"
     "Shows the level, the candidate paths of each start number in search order, the\n"
     "number of solutions and the first one, and how long each step took.\n"
@@ -20,7 +20,9 @@ constexpr const char* kSolveUsage =
     "  --diff NAME        the difficulty, e.g. Bridges6; by default the name of the\n"
     "                     folder the file is in\n"
     "  --json             one machine-readable object on standard output\n"
-    "  --timeout SECONDS  stop the search after this long (default: never)\n";
+    "  --timeout SECONDS  stop after this long, candidates and search (default: never)\n"
+    "  --unbounded        lift the game's bounds on candidates and on the memory the\n"
+    "                     solutions take (a level past them gets no hints in the game)\n";
 
 std::string Ms(std::chrono::nanoseconds duration) {
     char text[32];
@@ -53,6 +55,7 @@ void PrintJson(const LevelRun& run, Difficulty diff) {
     out["startNumbers"] = starts;
     out["solutions"] = run.solutions.size();
     out["stopped"] = run.stats.stopped;
+    out["bounds"] = run.bounds;
     out["firstSolution"] = nullptr;
     if (!run.solutions.empty()) {
         nlohmann::json paths = nlohmann::json::array();
@@ -84,7 +87,10 @@ void PrintText(const LevelRun& run, Difficulty diff) {
                   << (start.Paths.size() == 1 ? " candidate\n" : " candidates\n");
     }
     std::cout << "\nSolutions: " << run.solutions.size()
-              << (run.stats.stopped ? " (search stopped by the timeout)" : "") << '\n';
+              << (run.stats.stopped ? " (stopped by the timeout)" : "") << '\n';
+    for (const std::string& bound : run.bounds) {
+        std::cout << "  " << bound << " (--unbounded lifts the game's bounds)\n";
+    }
     if (!run.solutions.empty()) {
         std::cout << "\nFirst solution:\n";
         for (const std::string& row : DrawSolution(field, *run.solutions.front())) {
@@ -106,7 +112,7 @@ void PrintText(const LevelRun& run, Difficulty diff) {
 }  // namespace
 
 int SolveCommand(const std::vector<std::string>& args) {
-    const CommandLine line(args, {"diff", "timeout"}, {"json", "help"});
+    const CommandLine line(args, {"diff", "timeout"}, {"json", "unbounded", "help"});
     if (line.ok() && line.Flag("help")) {
         std::cout << kSolveUsage;
         return kExitOk;
@@ -143,7 +149,9 @@ int SolveCommand(const std::vector<std::string>& args) {
         timeoutSeconds = *parsed;
     }
 
-    const LevelRun run = RunLevel(file, *diff, std::chrono::seconds(timeoutSeconds));
+    const LevelRun run =
+        RunLevel(file, *diff, std::chrono::seconds(timeoutSeconds),
+                 line.Flag("unbounded") ? AnalysisLimits::Unbounded() : AnalysisLimits{});
     if (line.Flag("json")) {
         PrintJson(run, *diff);
     } else if (!run.error) {

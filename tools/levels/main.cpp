@@ -1,5 +1,6 @@
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,18 @@ int main(int argc, char** argv) {
         std::cout << corvela::VersionLine("corvela-levels");
         return kExitOk;
     }
-    if (command == "solve") {
-        return SolveCommand(args);
-    }
-    if (command == "check") {
-        return CheckCommand(args);
+    try {
+        if (command == "solve") {
+            return SolveCommand(args);
+        }
+        if (command == "check") {
+            return CheckCommand(args);
+        }
+    } catch (const std::bad_alloc&) {
+        // Only past the game's bounds (--unbounded) can a level take more than there is.
+        std::cerr << "corvela-levels " << command
+                  << ": out of memory; the level takes more than this computer has\n";
+        return kExitLevelFailed;
     }
     if (command == "grade") {
         return GradeCommand(args);

@@ -31,11 +31,25 @@ void Engine::LoadScene(std::string name) {
     pendingScene_ = std::move(name);
 }
 
+namespace {
+
+std::string SceneMissing(std::string_view name, const std::string& path, bool tooLong) {
+    if (tooLong) {
+        return "scene '" + std::string(name) + "' (" + path + ") is longer than " +
+               SizeText(kLongestSceneFile) + ": not loaded";
+    }
+    return "scene '" + std::string(name) + "' not found (" + path + ")";
+}
+
+}  // namespace
+
 std::string Engine::CheckScene(std::string_view name) {
     const std::string path = ScenePath(name);
-    std::optional<std::string> text = hooks_.resources.ReadText(path);
+    bool tooLong = false;
+    std::optional<std::string> text =
+        hooks_.resources.ReadBounded(path, kLongestSceneFile, tooLong);
     if (!text) {
-        return "scene '" + std::string(name) + "' not found (" + path + ")";
+        return SceneMissing(name, path, tooLong);
     }
     return SceneLoader(*this).LoadScene(path, *text).error;
 }
@@ -54,10 +68,12 @@ void Engine::ApplyPendingScene() {
     // Also when the load fails: the scene stays, and must not stay deaf.
     inputIgnored_ = false;
     const std::string path = ScenePath(name);
-    std::optional<std::string> text = hooks_.resources.ReadText(path);
+    bool tooLong = false;
+    std::optional<std::string> text =
+        hooks_.resources.ReadBounded(path, kLongestSceneFile, tooLong);
     SceneLoader::Result loaded;
     if (!text) {
-        loaded.error = "scene '" + name + "' not found (" + path + ")";
+        loaded.error = SceneMissing(name, path, tooLong);
     } else {
         loaded = SceneLoader(*this).LoadScene(path, *text);
     }

@@ -103,6 +103,9 @@ class Engine final : public HostEvents {
     // over the game (an advert's screen) takes it, as the front window of a phone would.
     // Null gives it back to the scene.
     void SetBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
+    // Whether the back key reaches the scene now: not in the background, not while the scene
+    // is being left, not under an overlay that takes it.
+    bool BackKeyReachesScene() const { return !inBackground_ && !inputIgnored_ && !backHandler_; }
     double SecondsToNextFrame() override;
     void PassIdleTime(double seconds) override;
     bool FrameDrawn() const override { return drawn_; }

@@ -18,7 +18,13 @@ std::string TemplateStore::Get(std::string_view name, GameObject*& found) {
         return "template '" + std::string(name) + "' contains itself";
     }
     const std::string path = PathOf(name);
-    std::optional<std::string> text = engine_.Resources().ReadText(path);
+    bool tooLong = false;
+    std::optional<std::string> text =
+        engine_.Resources().ReadBounded(path, kLongestSceneFile, tooLong);
+    if (tooLong) {
+        return "template '" + std::string(name) + "' (" + path + ") is longer than " +
+               SizeText(kLongestSceneFile) + ": not read";
+    }
     if (!text) {
         return "no template '" + std::string(name) + "' (" + path + ")";
     }

@@ -24,6 +24,25 @@ class TextResources {
         return text;
     }
     virtual bool Exists(std::string_view path) const = 0;
+
+    // The whole file when it holds at most maxBytes; nothing otherwise, with `tooLong` set
+    // when the file is there but longer, so that the caller can say which.
+    std::optional<std::string> ReadBounded(std::string_view path, std::size_t maxBytes,
+                                           bool& tooLong) const {
+        std::optional<std::string> text = ReadTextPrefix(path, maxBytes);
+        tooLong = text && text->size() > maxBytes;
+        return tooLong ? std::nullopt : text;
+    }
 };
+
+// Scenes and templates are some 20 KB; a file a hundred times that is not one of ours, and
+// reading it whole would only cost the player memory.
+inline constexpr std::size_t kLongestSceneFile = 2u << 20;
+
+// "2 MB": a bound as a log line gives it.
+inline std::string SizeText(std::size_t bytes) {
+    return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB"
+                               : std::to_string(bytes >> 10) + " KB";
+}
 
 }  // namespace corvela::engine

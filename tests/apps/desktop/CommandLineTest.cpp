@@ -43,6 +43,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(Parsed({"--hints", "7"}).hints, 7);
     EXPECT_EQ(Parsed({"--hints", "0"}).hints, 0);
     EXPECT_FALSE(Parsed({}).hints);
+    EXPECT_EQ(Parsed({"--today", "2026-12-25"}).today, "2026-12-25");
+    EXPECT_FALSE(Parsed({}).today);
 }
 
 struct BadCase {
@@ -59,22 +61,24 @@ TEST_P(CommandLineErrorTest, SaysWhatIsWrong) {
         << std::get<std::string>(result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mistakes, CommandLineErrorTest,
-                         ::testing::Values(BadCase{{"--fullscreen"},
-                                                   "unknown option '--fullscreen'"},
-                                           BadCase{{"--screen"}, "--screen needs a value"},
-                                           BadCase{{"--screen", "1080"}, "WIDTHxHEIGHT"},
-                                           BadCase{{"--screen", "0x100"}, "WIDTHxHEIGHT"},
-                                           BadCase{{"--screen", "100x-5"}, "WIDTHxHEIGHT"},
-                                           BadCase{{"--screen", "99999x100"}, "WIDTHxHEIGHT"},
-                                           BadCase{{"--screen", "10x10px"}, "WIDTHxHEIGHT"},
-                                           BadCase{{"--time", "soon"}, "--time wants seconds"},
-                                           BadCase{{"--time", "-1"}, "--time wants seconds"},
-                                           BadCase{{"--time", "nan"}, "--time wants seconds"},
-                                           BadCase{{"--scene", ""}, "--scene needs a value"},
-                                           BadCase{{"--hints", "-1"}, "--hints wants a number"},
-                                           BadCase{{"--hints", "10000"}, "from 0 to 9999"},
-                                           BadCase{{"--hints", "two"}, "not 'two'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, CommandLineErrorTest,
+    ::testing::Values(BadCase{{"--fullscreen"}, "unknown option '--fullscreen'"},
+                      BadCase{{"--screen"}, "--screen needs a value"},
+                      BadCase{{"--screen", "1080"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--screen", "0x100"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--screen", "100x-5"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--screen", "99999x100"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--screen", "10x10px"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--time", "soon"}, "--time wants seconds"},
+                      BadCase{{"--time", "-1"}, "--time wants seconds"},
+                      BadCase{{"--time", "nan"}, "--time wants seconds"},
+                      BadCase{{"--scene", ""}, "--scene needs a value"},
+                      BadCase{{"--hints", "-1"}, "--hints wants a number"},
+                      BadCase{{"--hints", "10000"}, "from 0 to 9999"},
+                      BadCase{{"--hints", "two"}, "not 'two'"},
+                      BadCase{{"--today", "25.12.2026"}, "--today wants a date"},
+                      BadCase{{"--today", "2026-02-30"}, "not '2026-02-30'"}));
 
 }  // namespace
 }  // namespace corvela::desktop

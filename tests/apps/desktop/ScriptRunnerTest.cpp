@@ -177,7 +177,8 @@ TEST_F(ScriptRunnerTest, TheDumpHoldsTheSceneEveryPreferenceAndTheLog) {
     EXPECT_EQ(dump["preferences"].size(), game.StoredPreferences().size());
     ASSERT_TRUE(dump["log"].is_array());
     EXPECT_EQ(dump["log"].size(), game.LogLines().size());
-    EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(), "1"), dump["log"].end())
+    EXPECT_NE(std::find(dump["log"].begin(), dump["log"].end(), "Solutions found: 1"),
+              dump["log"].end())
         << "the level's one solution is logged: " << dump["log"];
 }
 

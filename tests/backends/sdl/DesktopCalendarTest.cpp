@@ -37,8 +37,45 @@ TEST(DesktopCalendar, TheClassicLocaleWritesAndReadsItsOwnForms) {
     EXPECT_EQ(calendar.GeneralDateTime(kAfternoon), "03/07/25 14:05:09");
     EXPECT_EQ(calendar.ParseShortDate("03/07/25"), kMarch7th2025);
     EXPECT_EQ(calendar.ParseGeneralDateTime("03/07/25 14:05:09"), kAfternoon);
-    // The ISO form is another culture's: it does not read here.
-    EXPECT_EQ(calendar.ParseShortDate("2025-03-07"), std::nullopt);
+    // ISO 8601 reads in every culture.
+    EXPECT_EQ(calendar.ParseShortDate("2025-03-07"), kMarch7th2025);
+    EXPECT_EQ(calendar.ParseGeneralDateTime("2025-03-07T14:05:09"), kAfternoon);
+    EXPECT_EQ(calendar.ParseShortDate("2025-02-30"), std::nullopt);
+}
+
+// Every date the game writes reads back as the same date: in the culture's own form where
+// that round-trips, in ISO 8601 where it does not (a form get_time cannot read, two-digit
+// years beyond 2068 that would read as 19xx).
+TEST(DesktopCalendar, EveryLocalesDatesReadBack) {
+    const char* const locales[] = {
+        "C",           "ru_RU.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8",
+        "zh_CN.UTF-8", "he_IL.UTF-8", "tr_TR.UTF-8", "cs_CZ.UTF-8", "hi_IN.UTF-8", "th_TH.UTF-8",
+        "fa_IR.UTF-8", "bg_BG.UTF-8", "nb_NO.UTF-8", "mt_MT.UTF-8", "ar_SA.UTF-8", "ar_EG.UTF-8"};
+    const platform::Calendar::Day dates[] = {kMarch7th2025,
+                                             local_days(year(2026) / 12 / 31),
+                                             local_days(year(2024) / 2 / 29),
+                                             local_days(year(2069) / 1 / 1),
+                                             local_days(year(2099) / 11 / 30),
+                                             local_days(year(1999) / 6 / 15)};
+    int tested = 0;
+    for (const char* name : locales) {
+        if (!LocaleInstalled(name)) {
+            ADD_FAILURE() << name << " is not generated: run scripts/install-deps.sh";
+            continue;
+        }
+        ++tested;
+        const DesktopCalendar calendar(name);
+        for (const platform::Calendar::Day d : dates) {
+            const std::string shortDate = calendar.ShortDate(d);
+            EXPECT_EQ(calendar.ParseShortDate(shortDate), d) << name << ": " << shortDate;
+            const platform::Calendar::Moment moment = d + hours(23) + minutes(59) + seconds(7);
+            const std::string general = calendar.GeneralDateTime(moment);
+            EXPECT_EQ(calendar.ParseGeneralDateTime(general), moment) << name << ": " << general;
+            // The day after is another text: the streak sees a new day.
+            EXPECT_NE(calendar.ShortDate(d + days(1)), shortDate) << name;
+        }
+    }
+    EXPECT_GT(tested, 0);
 }
 
 TEST(DesktopCalendar, TheClockIsTheComputersLocalTime) {

@@ -81,7 +81,7 @@ TEST(ToastTexts, EveryLineFitsTheMenusToastInBothLanguages) {
     ASSERT_NE(font, nullptr) << TTF_GetError();
     const Credits credits;
     for (const StringTable& table : {BuildStringsEN(credits), BuildStringsRU(credits)}) {
-        for (const std::string key : {"againToExit", "sharedToClipboard"}) {
+        for (const std::string key : {"againToExit", "sharedToClipboard", "cannotSave"}) {
             for (const std::string& line : Lines(TextOf(table, key))) {
                 int width = 0;
                 int height = 0;

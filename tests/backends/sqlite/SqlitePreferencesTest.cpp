@@ -15,6 +15,8 @@
 #include "ChildProcess.h"
 #include "fake/RecordingLog.h"
 #include "sqlite/SqlitePreferences.h"
+#include "sqlite/StoreFile.h"
+#include "sqlite/StoreRows.h"
 
 namespace corvela::backends {
 namespace {
@@ -129,6 +131,7 @@ TEST(SqlitePreferencesCrash, EveryWriteThatReturnedSurvivesSigkill) {
 struct DamageCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> damage;
+    platform::StoreNotice notice;  // Repaired: rows were found in the file's bytes
 };
 
 TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts) {
@@ -139,33 +142,39 @@ TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts)
              for (int i = 0; i < 10000; ++i) {
                  out.put(static_cast<char>((i * 7919) % 251));
              }
-         }},
+         },
+         platform::StoreNotice::Lost},
         {"cut inside the header",
          [](const std::filesystem::path& file) {
              MakeStoreWithManyKeys(file);
              std::filesystem::resize_file(file, 60);
-         }},
+         },
+         platform::StoreNotice::Lost},
         {"cut in half",
          [](const std::filesystem::path& file) {
              MakeStoreWithManyKeys(file);
              std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-         }},
+         },
+         platform::StoreNotice::Repaired},
         {"another program's database",
          [](const std::filesystem::path& file) {
              RunSql(file,
                     "CREATE TABLE scores (name TEXT, points INTEGER);"
                     "INSERT INTO scores VALUES ('k1', 1);");
-         }},
+         },
+         platform::StoreNotice::Lost},
         {"ours without its table",
          [](const std::filesystem::path& file) {
              MakeStoreWithManyKeys(file);
              RunSql(file, "DROP TABLE preferences; CREATE TABLE notes (text);");
-         }},
+         },
+         platform::StoreNotice::Lost},  // the dropped rows are wiped (secure delete)
         {"a newer layout of ours",
          [](const std::filesystem::path& file) {
              MakeStoreWithManyKeys(file);
-             RunSql(file, "PRAGMA user_version = 2;");
-         }},
+             RunSql(file, "PRAGMA user_version = 99;");
+         },
+         platform::StoreNotice::Repaired},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,11 +186,16 @@ TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts)
         RecordingLog log;
         {
             SqlitePreferences prefs(file, log);
-            EXPECT_FALSE(prefs.HasKey(Key(1)));
-            EXPECT_EQ(prefs.StartupNotice(), platform::StoreNotice::Lost);
+            EXPECT_EQ(prefs.StartupNotice(), c.notice);
+            if (c.notice == platform::StoreNotice::Repaired) {
+                EXPECT_EQ(prefs.GetString(Key(1)), std::string(200, 'v'));
+            } else {
+                EXPECT_FALSE(prefs.HasKey(Key(1)));
+            }
             prefs.SetInt("Fresh", 1);
         }
-        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::size_t lines = c.notice == platform::StoreNotice::Repaired ? 2u : 1u;
+        ASSERT_EQ(log.Lines().size(), lines);
         EXPECT_THAT(log.Lines()[0], HasSubstr("unusable"));
         EXPECT_THAT(log.Lines()[0], HasSubstr(file.string()));
 
@@ -192,7 +206,8 @@ TEST(SqlitePreferencesFile, UnusableFileIsMovedAsideUntouchedAndANewStoreStarts)
 
         SqlitePreferences reopened(file, log);
         EXPECT_EQ(reopened.GetInt("Fresh"), 1);
-        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(reopened.StartupNotice(), platform::StoreNotice::None);
+        EXPECT_EQ(log.Lines().size(), lines);
     }
 }
 
@@ -208,10 +223,11 @@ TEST(SqlitePreferencesFile, ADamagedStoreWhoseRowsAllReadIsSalvagedWhole) {
             prefs.SetString(Key(i), std::string(200, 'v'));
         }
         prefs.SetInt("Classic5Done", 42);
-        for (int i = 1; i <= 300; i += 2) {
-            prefs.DeleteKey(Key(i));
-        }
     }
+    // Another program's scratch table leaves free pages behind.
+    RunSql(file,
+           "CREATE TABLE scratch (x); INSERT INTO scratch VALUES (randomblob(20000));"
+           "DROP TABLE scratch;");
     {
         std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
         out.seekp(32);  // the header's first free-list page and free-page count
@@ -225,13 +241,13 @@ TEST(SqlitePreferencesFile, ADamagedStoreWhoseRowsAllReadIsSalvagedWhole) {
         SqlitePreferences prefs(file, log);
         EXPECT_EQ(prefs.GetInt("Classic5Done"), 42);
         EXPECT_EQ(prefs.GetString(Key(2)), std::string(200, 'v'));
-        EXPECT_FALSE(prefs.HasKey(Key(1)));
-        EXPECT_EQ(prefs.Entries().size(), 151u);
+        EXPECT_EQ(prefs.GetString(Key(1)), std::string(200, 'v'));
+        EXPECT_EQ(prefs.Entries().size(), 301u);
         EXPECT_EQ(prefs.StartupNotice(), platform::StoreNotice::Repaired);
     }
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_THAT(log.Lines()[0], HasSubstr("unusable (damaged"));
-    EXPECT_THAT(log.Lines()[1], HasSubstr("all 151 values"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("kept 301 keys"));
     const auto aside = SetAside(dir);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadBytes(aside[0]), damaged);
@@ -290,6 +306,7 @@ TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
             prefs.Flush();
             EXPECT_EQ(prefs.GetString("Big"), big);
             EXPECT_GT(prefs.PendingWrites(), 0u);
+            EXPECT_TRUE(prefs.WritesFailing());
             prefs.SetString("Big", big);  // the same value again is not taken as stored
             prefs.Flush();
             EXPECT_GT(prefs.PendingWrites(), 0u);
@@ -298,12 +315,90 @@ TEST(SqlitePreferencesFile, AWriteTheFileRefusesStaysPendingUntilItIsTaken) {
             prefs.SetInt("Stored", 2);
             prefs.Flush();
             EXPECT_EQ(prefs.PendingWrites(), 0u);
+            EXPECT_FALSE(prefs.WritesFailing());
         }
         SqlitePreferences reopened(file, log);
         EXPECT_EQ(reopened.GetString("Big"), big);
         EXPECT_EQ(reopened.GetInt("Stored"), 2);
         EXPECT_THAT(log.Lines(), ::testing::Contains(HasSubstr("nothing was lost")));
     }
+}
+
+// A small disk of its own: a tmpfs of 256 KB, mounted where the test may (as root).
+class SmallDisk {
+  public:
+    explicit SmallDisk(const std::filesystem::path& where) : where_(where) {
+        std::filesystem::create_directories(where_);
+        const std::string command =
+            "mount -t tmpfs -o size=256k corvela-test '" + where_.string() + "' 2>/dev/null";
+        mounted_ = geteuid() == 0 && std::system(command.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            const std::string command = "umount '" + where_.string() + "'";
+            [[maybe_unused]] const int ignored = std::system(command.c_str());
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool Mounted() const { return mounted_; }
+
+  private:
+    std::filesystem::path where_;
+    bool mounted_ = false;
+};
+
+// Levels played onto a disk that fills up and is then freed: what was played before stays,
+// what was played while it was full is kept in memory and lands once there is room, the
+// store's files stay within the disk, and the last good copy is never one with writes
+// missing.
+TEST(SqlitePreferencesFile, PlayOnAFullDiskIsKeptUntilThereIsRoomAgain) {
+    ScratchDirectory dir;
+    const SmallDisk disk(dir / "disk");
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "no small tmpfs can be mounted here (it takes root)";
+    }
+    const auto file = dir / "disk" / "preferences.db";
+    const auto filler = dir / "disk" / "other-files";
+    { std::ofstream(filler, std::ios::binary) << std::string(150'000, 'f'); }
+    RecordingLog log;
+    const auto play = [](SqlitePreferences& prefs, int level) {
+        const std::string key = "Classic7lvl" + std::to_string(level);
+        prefs.SetString("Classic7Save", std::string(600, 'p'));
+        prefs.SetInt(key, 1 + level % 3);
+        prefs.SetInt("Classic7Done", level);
+        prefs.DeleteKey("Classic7Save");
+        prefs.KeepGoodCopy();
+    };
+    int level = 0;
+    {
+        SqlitePreferences prefs(file, log);
+        while (!prefs.WritesFailing() && level < 1000) {
+            play(prefs, ++level);
+        }
+        ASSERT_TRUE(prefs.WritesFailing()) << "the disk never filled";
+        const int full = level;
+        const std::string copyWhenFull = ReadBytes(GoodCopyName(file));
+        for (int more = 0; more < 5; ++more) {
+            play(prefs, ++level);
+        }
+        EXPECT_TRUE(prefs.WritesFailing());
+        EXPECT_EQ(prefs.GetInt("Classic7Done"), level);
+        EXPECT_TRUE(ReadBytes(GoodCopyName(file)) == copyWhenFull)
+            << "a copy taken with writes missing, after level " << full;
+        EXPECT_TRUE(log.Contains("could not store"));
+        std::filesystem::remove(filler);  // space is freed
+        play(prefs, ++level);
+        EXPECT_FALSE(prefs.WritesFailing());
+        EXPECT_EQ(prefs.PendingWrites(), 0u);
+    }
+    SqlitePreferences reopened(file, log);
+    EXPECT_EQ(reopened.StartupNotice(), platform::StoreNotice::None);
+    EXPECT_EQ(reopened.GetInt("Classic7Done"), level);
+    for (int i = 1; i <= level; ++i) {
+        EXPECT_EQ(reopened.GetInt("Classic7lvl" + std::to_string(i)), 1 + i % 3) << i;
+    }
+    EXPECT_FALSE(reopened.HasKey("Classic7Save"));
 }
 
 // Two copies of the game started at the same moment on a store that does not exist yet, or
@@ -348,26 +443,59 @@ TEST(SqlitePreferencesFile, OfTwoCopiesStartedTogetherExactlyOneRuns) {
     }
 }
 
-TEST(SqlitePreferencesFile, ValuesNeitherIntegerNorTextAreSkippedAndHugeIntegersClamped) {
+// Rows another program wrote: a value the game never stores, a check that fails, a number
+// beyond an int with its check right.
+TEST(SqlitePreferencesFile, RowsFailingTheirCheckAreNeverTakenAndHugeIntegersClamped) {
     ScratchDirectory dir;
     const auto file = dir / "preferences.db";
     RecordingLog log;
     {
         SqlitePreferences prefs(file, log);
         prefs.SetInt("Keep", 1);
+        prefs.SetInt("Stars", 3);
+        prefs.KeepGoodCopy();
     }
-    RunSql(file,
-           "INSERT INTO preferences VALUES ('Real', 1.5), ('Blob', x'00ff'),"
-           " ('Huge', 9999999999), ('Tiny', -9999999999);");
+    const auto checked = [](const char* key, sqlite3_int64 value, sqlite3_int64 seq) {
+        StoredRow row{value, seq};
+        return "('" + std::string(key) + "', " + std::to_string(value) + ", " +
+               std::to_string(seq) + ", " + std::to_string(RowCheck(key, row)) + ")";
+    };
+    const std::string sql =
+        "INSERT INTO preferences VALUES ('Real', 1.5, 3, 0), ('Blob', x'00ff', 4, 0),"
+        " ('Forged', 7, 5, 12345), " +
+        checked("Huge", 9999999999, 6) + ", " + checked("Tiny", -9999999999, 7) +
+        "; UPDATE preferences SET value = 99 WHERE key = 'Stars';";
+    RunSql(file, sql.c_str());
 
     SqlitePreferences prefs(file, log);
+    EXPECT_EQ(prefs.StartupNotice(), platform::StoreNotice::Restored);
     EXPECT_EQ(prefs.GetInt("Keep"), 1);
-    EXPECT_FALSE(prefs.HasKey("Real"));
-    EXPECT_FALSE(prefs.HasKey("Blob"));
-    EXPECT_TRUE(log.Contains("\"Real\""));
-    EXPECT_TRUE(log.Contains("\"Blob\""));
+    EXPECT_EQ(prefs.GetInt("Stars"), 3) << "the value of the last good copy";
+    for (const char* key : {"Real", "Blob", "Forged"}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    }
+    EXPECT_TRUE(log.Contains("4 values fail their check: \"Blob\", \"Forged\", \"Real\""));
     EXPECT_EQ(prefs.GetInt("Huge"), INT_MAX);
     EXPECT_EQ(prefs.GetInt("Tiny"), INT_MIN);
+}
+
+// A small disk: weeks of writes leave the store's files small, the log cut back after
+// each checkpoint.
+TEST(SqlitePreferencesFile, TheWriteAheadLogStaysSmall) {
+    ScratchDirectory dir;
+    const auto file = dir / "preferences.db";
+    RecordingLog log;
+    SqlitePreferences prefs(file, log);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 5000; ++i) {
+        prefs.SetString("Greedy6Save", std::string(static_cast<std::size_t>(100 + i % 200), 'p'));
+        prefs.SetInt(Key(i % 1100), i);
+        if (i % 100 == 0) {
+            largest = std::max(largest, std::filesystem::file_size(file.string() + "-wal"));
+        }
+    }
+    EXPECT_LE(largest, 128u * 1024u);
+    EXPECT_LE(std::filesystem::file_size(file), 256u * 1024u);
 }
 
 TEST(SqlitePreferencesFile, WithoutAPathTheStoreLivesInTheDataFolder) {
