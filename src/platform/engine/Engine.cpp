@@ -229,6 +229,11 @@ void Engine::Touch(const TouchEvent& touch) {
     touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels), time_.now);
 }
 
+bool Engine::BackKeyReachesScene() const {
+    return !inBackground_ && !inputIgnored_ && !backHandler_ &&
+           ui::TopShownBackKeyButton(world_, CurrentView()) == nullptr;
+}
+
 void Engine::Back() {
     if (inBackground_ || inputIgnored_) {
         return;

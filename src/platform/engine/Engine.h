@@ -104,8 +104,8 @@ class Engine final : public HostEvents {
     // Null gives it back to the scene.
     void SetBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
     // Whether the back key reaches the scene now: not in the background, not while the scene
-    // is being left, not under an overlay that takes it.
-    bool BackKeyReachesScene() const { return !inBackground_ && !inputIgnored_ && !backHandler_; }
+    // is being left, not under an overlay or an open pop-up that takes it.
+    bool BackKeyReachesScene() const;
     double SecondsToNextFrame() override;
     void PassIdleTime(double seconds) override;
     bool FrameDrawn() const override { return drawn_; }

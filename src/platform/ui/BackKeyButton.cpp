@@ -32,7 +32,7 @@ void BackKeyButton::Register(engine::ComponentRegistry& registry) {
     registry.Add<BackKeyButton>("BackKeyButton");
 }
 
-bool PressShownBackKeyButton(const engine::World& world, const engine::View& view) {
+engine::GameObject* TopShownBackKeyButton(const engine::World& world, const engine::View& view) {
     engine::GameObject* top = nullptr;
     std::pair<int, std::uint64_t> topOrder{};
     world.Walk([&](engine::GameObject& object) {
@@ -51,6 +51,11 @@ bool PressShownBackKeyButton(const engine::World& world, const engine::View& vie
         }
         return true;
     });
+    return top;
+}
+
+bool PressShownBackKeyButton(const engine::World& world, const engine::View& view) {
+    engine::GameObject* top = TopShownBackKeyButton(world, view);
     if (top == nullptr) {
         return false;
     }

@@ -4,6 +4,7 @@
 
 namespace corvela::engine {
 class ComponentRegistry;
+class GameObject;
 class World;
 struct View;
 }  // namespace corvela::engine
@@ -16,6 +17,9 @@ class BackKeyButton : public engine::Component {
   public:
     static void Register(engine::ComponentRegistry& registry);
 };
+
+// The topmost BackKeyButton shown on screen, or null.
+engine::GameObject* TopShownBackKeyButton(const engine::World& world, const engine::View& view);
 
 // Clicks the topmost shown BackKeyButton's buttons; false when none is shown.
 bool PressShownBackKeyButton(const engine::World& world, const engine::View& view);
