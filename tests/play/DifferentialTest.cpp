@@ -66,19 +66,24 @@ void Describe(std::ostringstream& out, const ui::Sprite* sprite) {
         out << '-';
         return;
     }
-    out << (sprite->Object().ActiveSelf() ? 'S' : 'h') << (sprite->Enabled() ? 'E' : 'd')
-        << sprite->SpriteName() << ':';
+    // A hidden part shows nothing, whatever colour it was left in.
+    if (!sprite->Object().ActiveSelf() || !sprite->Enabled()) {
+        out << 'h';
+        return;
+    }
+    out << sprite->SpriteName() << ':';
     Describe(out, sprite->GetColor());
     out << '@' << sprite->Depth() << ',';
 }
 
 void Describe(std::ostringstream& out, const Half* half) {
-    out << (half->Object().ActiveSelf() ? 'S' : 'h') << half->Object().LocalRotation() << 'x'
-        << half->Object().LocalScale().x;
-    if (half->Object().ActiveSelf()) {
-        for (const ui::Sprite* part : {half->p1, half->p2, half->p3, half->p4}) {
-            Describe(out, part);
-        }
+    if (!half->Object().ActiveSelf()) {
+        out << "h|";
+        return;
+    }
+    out << half->Object().LocalRotation() << 'x' << half->Object().LocalScale().x;
+    for (const ui::Sprite* part : {half->p1, half->p2, half->p3, half->p4}) {
+        Describe(out, part);
     }
     out << '|';
 }
