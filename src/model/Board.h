@@ -41,6 +41,8 @@ class Board {
     Board() = default;
     explicit Board(std::shared_ptr<const Field> field) : field_(std::move(field)) {}
 
+    // The paths stay: a restored game is laid on the field once it is read.
+    void SetField(std::shared_ptr<const Field> field) { field_ = std::move(field); }
     bool HasField() const { return field_ != nullptr; }
     const Field& GetField() const { return *field_; }
     const std::shared_ptr<const Field>& SharedField() const { return field_; }

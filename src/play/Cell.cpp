@@ -144,11 +144,14 @@ void Cell::HideLines() {
 }
 
 void Cell::ShowLine() {
-    if (Game::CooUsed.empty() || Game::StartCell == nullptr) {
+    if (Game::trail.Empty() || Game::trail.number == 0) {
         return;
     }
-    Cell& previous = Game::CellAt(CooPoint(Game::CooUsed.back()));
-    const engine::Color& color = Screen().PathColor(Game::StartCell->Value);
+    ShowLineFrom(Game::CellAt(Game::trail.points.back()), Game::trail.number);
+}
+
+void Cell::ShowLineFrom(Cell& previous, std::int32_t number) {
+    const engine::Color& color = Screen().PathColor(number);
     // A segment already shown on a bridge belongs to the path crossing it the other way.
     for (ui::Sprite* segment : {previous.right, previous.left, previous.down, previous.up}) {
         if (!IsShown(segment)) {

@@ -96,11 +96,9 @@ void Game::Start() {
 
 void Game::ResetPlayState() {
     AbandonSearch();  // also gives the level fresh candidate and solution lists
-    LettersUsed.clear();
-    CooUsed.clear();
-    Paths.clear();
+    board = Board{};
+    ClearTrail();
     OpenedCells.clear();
-    cPath.reset();
     StartCell = nullptr;
     Cell::CorrectStart = false;
     uiLocked = false;

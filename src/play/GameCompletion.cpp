@@ -1,8 +1,7 @@
-#include <array>
 #include <exception>
 #include <string_view>
-#include <utility>
 
+#include "model/PlayRules.h"
 #include "platform/PlatformServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/PositionTween.h"
@@ -15,18 +14,6 @@
 namespace corvela {
 
 namespace {
-
-// "Stars200" is due at 250 stars: the key is older than the goal.
-constexpr std::array<std::pair<std::string_view, int>, 8> kStarGoals = {{
-    {"Stars50", 50},
-    {"Stars100", 100},
-    {"Stars200", 250},
-    {"Stars500", 500},
-    {"Stars1000", 1000},
-    {"Stars1500", 1500},
-    {"Stars2000", 2000},
-    {"Stars3000", 3000},
-}};
 
 void SlideIn(engine::GameObject* panel) {
     if (panel == nullptr) {
@@ -46,8 +33,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 }  // namespace
 
 std::int32_t Game::GetStarsCount() {
-    const std::int32_t extra = MoveCount - PairCount;
-    const std::int32_t stars = extra <= 1 ? 3 : extra == 2 ? 2 : 1;
+    const std::int32_t stars = StarsFor(MoveCount, PairCount);
     Stars = stars == 3 ? Stars3 : stars == 2 ? Stars2 : Stars1;
     return stars;
 }
@@ -70,32 +56,45 @@ void Game::OnComplete() {
     const std::int32_t level = Level;
     PlayEffect(&Sound::PlayWin);
     SetShown(FogPanel, true);
-    const std::int32_t stars = GetStarsCount();
-    if (Diff == Difficulty::Classic5 && level == 1 && !prefs.HasKey("Tutorialed")) {
+    const std::string best = LevelStarsKey(Diff, level);
+    const std::string done = DiffKey(Diff, "Done");
+    CompletionInput input;
+    input.diff = Diff;
+    input.level = level;
+    input.levelCount = GetLevelCount(Diff);
+    input.moves = MoveCount;
+    input.pairs = PairCount;
+    if (prefs.HasKey(best)) {
+        input.bestStars = prefs.GetInt(best);
+    }
+    input.done = prefs.GetInt(done);
+    input.tutorialed = prefs.HasKey("Tutorialed");
+    const CompletionScore score = ScoreCompletion(input);
+    Stars = score.stars == 3 ? Stars3 : score.stars == 2 ? Stars2 : Stars1;
+    if (score.tutorialDone) {
         prefs.SetInt("Tutorialed", 1);
         GameCenterAI::CheckAchievement("TutAch", "Tutorialed", 1,
                                        GameCenterAI::AchievementId("TutAch"));
     }
-    const std::string best = LevelStarsKey(Diff, level);
-    if (!prefs.HasKey(best) || prefs.GetInt(best) < stars) {
-        prefs.SetInt(best, stars);
+    if (score.storeStars) {
+        prefs.SetInt(best, score.stars);
     }
     if (OwnsSavedGame()) {
         prefs.DeleteKey(DiffKey(Diff, "Save"));
     }
     Level = level + 1;
-    const std::string done = DiffKey(Diff, "Done");
-    if (prefs.GetInt(done) == level - 1) {
+    if (score.advanceDone) {
         prefs.SetInt(done, level);
     }
     SlideIn(CompletePanel);
     SetShown(Stars, true);
     const std::int32_t total = GetStarTotal();
     GameCenterAI::onSubmitScore(total);
-    for (const auto& [key, goal] : kStarGoals) {
-        GameCenterAI::CheckAchievement(key, total, goal, GameCenterAI::AchievementId(key));
+    for (const StarGoal& goal : StarGoals()) {
+        GameCenterAI::CheckAchievement(goal.key, total, goal.total,
+                                       GameCenterAI::AchievementId(goal.key));
     }
-    if (Level > GetLevelCount(Diff)) {
+    if (score.masterDue) {
         const std::string master = DiffKey(Diff, "MasterAch");
         GameCenterAI::CheckAchievement(master, 1, 1, GameCenterAI::AchievementId(master));
     }

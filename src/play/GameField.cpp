@@ -118,6 +118,7 @@ bool Game::FillField() {
         }
     }
     LevelField = std::make_shared<const Field>(std::move(level.field));
+    board.SetField(LevelField);
     if (SavedGameBelongsHere()) {
         LoadSave();
     }

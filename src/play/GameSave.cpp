@@ -34,13 +34,8 @@ void Game::SaveGame() {
     prefs.SetString(DiffKey(Diff, "OpenedCells"), PointsText(OpenedCells));
     prefs.SetInt(DiffKey(Diff, "MoveCount"), MoveCount);
     if (IsGreedyMode) {
-        std::vector<std::int32_t> counts;
-        for (const auto& row : GameFieldCells) {
-            for (const Cell* cell : row) {
-                counts.push_back(cell->InputRlyUsed);
-            }
-        }
-        prefs.SetString(DiffKey(Diff, "InputUsed"), CountsText(counts));
+        // Counted from the paths saved, a hint's not yet drawn included.
+        prefs.SetString(DiffKey(Diff, "InputUsed"), CountsText(board.EndCounts()));
     }
 }
 
@@ -76,14 +71,9 @@ void Game::LoadSave() {
         cell.Opened = true;
         cell.UpdateState();
     }
-    if (IsGreedyMode) {
-        std::size_t index = 0;
-        for (const auto& row : GameFieldCells) {
-            for (Cell* cell : row) {
-                cell->InputRlyUsed = saved.inputUsed[index++];
-            }
-        }
-    }
+    // The stored endpoint counts are read for their form only: an earlier build could store
+    // them one short, and the paths themselves say how many end where.
+    MirrorAllCounts();
     MoveCount = saved.moveCount;
     UpdateMoveCount();
 }
@@ -91,15 +81,12 @@ void Game::LoadSave() {
 void Game::ShowPathNoDelay() {
     const std::shared_ptr<const Path> path = Paths.back();
     ActivateCell(path->startPoint, path->StartValue);
-    StartCell = &CellAt(path->startPoint);
     for (const Point& p : path->midPoints) {
         ActivateCell(p, path->StartValue);
     }
     if (static_cast<std::int32_t>(Paths.size()) == PairCount) {
         OnComplete();
     }
-    CooUsed.clear();
-    StartCell = nullptr;
 }
 
 }  // namespace corvela

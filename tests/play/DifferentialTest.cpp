@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -88,8 +89,9 @@ void Describe(std::ostringstream& out, const Half* half) {
     out << '|';
 }
 
-// FNV-1a over the look of every cell: shown parts, sprites, colours, depths, labels.
-std::string LookDigest() {
+// FNV-1a over the look of every cell: shown parts, sprites, colours, depths, labels. With
+// `trace` every cell's look is also written there, to find which cell differs.
+std::string LookDigest(std::ostream* trace = nullptr) {
     std::uint64_t hash = 1469598103934665603ull;
     for (const auto& row : Game::GameFieldCells) {
         for (const Cell* cell : row) {
@@ -108,6 +110,9 @@ std::string LookDigest() {
             }
             for (const Half* half : {cell->half1, cell->half2, cell->half3}) {
                 Describe(out, half);
+            }
+            if (trace != nullptr) {
+                *trace << cell->Object().Name() << ' ' << out.str() << '\n';
             }
             for (const char c : out.str()) {
                 hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -271,6 +276,55 @@ std::string KeyOf(const std::string& line) {
     return level + " " + episode + " " + step;
 }
 
+std::string Field(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t from = at + name.size() + 2;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+std::string Without(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find(" " + name + "=");
+    if (at == std::string::npos) {
+        return line;
+    }
+    const std::size_t end = line.find(' ', at + 1);
+    return line.substr(0, at) + (end == std::string::npos ? "" : line.substr(end));
+}
+
+// The Greedy endpoint counts a saved game holds, as its saved paths make them: the recorded
+// build stored them one short while a hint was still being drawn.
+std::string CountsOfSavedPaths(const std::string& line) {
+    const std::string stored = Field(line, "SI");
+    const auto cells = static_cast<std::size_t>(std::count(stored.begin(), stored.end(), ',') + 1);
+    const auto size = static_cast<std::int32_t>(std::lround(std::sqrt(static_cast<double>(cells))));
+    std::vector<std::int32_t> counts(cells, 0);
+    std::istringstream paths(Field(line, "S"));
+    for (std::string path; std::getline(paths, path, ';');) {
+        const std::size_t last = path.rfind(',');
+        if (path.size() >= 3 && last != std::string::npos && last + 3 < path.size()) {
+            const std::int32_t row = path[last + 1] - '0';
+            const std::int32_t column = path[last + 3] - '0';
+            ++counts[static_cast<std::size_t>(row * size + column)];
+        }
+    }
+    return CountsText(counts);
+}
+
+// Equal, or different only where a saved game's endpoint counts are now those of its paths.
+// Without a saved game the counts are what the last one left behind, read by nobody.
+bool SameButTheMendedCounts(const std::string& actual, const std::string& expected) {
+    if (actual == expected) {
+        return true;
+    }
+    if (Without(actual, "SI") != Without(expected, "SI")) {
+        return false;
+    }
+    return Field(expected, "S") == "-" || Field(actual, "SI") == CountsOfSavedPaths(expected);
+}
+
 bool Mended(const std::map<std::string, int>& mended, const std::string& key) {
     const std::size_t stepAt = key.rfind(" s");
     const auto known = mended.find(key.substr(0, stepAt));
@@ -279,6 +333,8 @@ bool Mended(const std::map<std::string, int>& mended, const std::string& key) {
 
 TEST_F(Differential, RandomPlayDoesWhatItDidWhenRecorded) {
     const char* record = std::getenv("CORVELA_RECORD_DIFFERENTIAL");
+    // "Greedy6-7 e3 s12": the looks of every cell after that step go to the output.
+    const char* trace = std::getenv("CORVELA_TRACE_DIFFERENTIAL");
     prefs.SetInt("Rated", 1);
     prefs.SetInt("Tutorialed", 1);
     std::vector<std::string> lines;
@@ -302,6 +358,9 @@ TEST_F(Differential, RandomPlayDoesWhatItDidWhenRecorded) {
                 const std::string state = State(level);
                 std::ostringstream line;
                 line << level.file << " e" << episode << " s" << step << ' ' << what << state;
+                if (trace != nullptr && KeyOf(line.str()) == trace) {
+                    LookDigest(&std::cout);
+                }
                 lines.push_back(line.str());
                 if (what == "reopen" && save.find(" S=-") == std::string::npos) {
                     saves.push_back(std::string(level.file) + save + " " + state);
@@ -344,7 +403,7 @@ TEST_F(Differential, RandomPlayDoesWhatItDidWhenRecorded) {
             ADD_FAILURE() << "step " << key << " was not played\nexpected: " << line;
             continue;
         }
-        EXPECT_EQ(found->second, line);
+        EXPECT_PRED2(SameButTheMendedCounts, found->second, line);
         actual.erase(found);
     }
     for (const auto& [key, line] : actual) {
