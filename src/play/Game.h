@@ -204,6 +204,7 @@ class Game : public HintPanelScreen {
   protected:
     ui::Label* HintLabel() const override { return hintCountLbl; }
     bool PanelLocked() const override { return uiLocked; }
+    bool KeepsFog() const override { return board.Complete(); }
 
   private:
     void ResetPlayState();

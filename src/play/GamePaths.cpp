@@ -33,7 +33,6 @@ void ClearBridgeOf(Cell& bridge, const Path& path, const engine::Color& blank) {
             piece->SetColor(blank);
         }
     }
-    bridge.Used = false;
     bridge.Pressed = false;
 }
 
@@ -158,6 +157,7 @@ void Game::ClearLookOf(const Path& path) {
         Cell& cell = CellAt(m);
         if (cell.IsBridge) {
             ClearBridgeOf(cell, path, bgColor);
+            cell.Used = board.Holds(m);  // a path may still cross it the other way
         } else {
             DeactivateCell(m);
         }

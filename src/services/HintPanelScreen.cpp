@@ -73,7 +73,7 @@ void HintPanelScreen::OnCloseStore() {
         return;
     }
     PlayEffect(&Sound::PlayButton);
-    SetShown(FogPanel, false);
+    SetShown(FogPanel, KeepsFog());
     if (ui::PositionTween* slide = SlideOf(StorePanel)) {
         slide->PlayReverse();
     }
@@ -90,7 +90,7 @@ void HintPanelScreen::OnGetFreeHint() {
 
 void HintPanelScreen::OnCloseRewarded() {
     PlayEffect(&Sound::PlayButton);
-    SetShown(FogPanel, false);
+    SetShown(FogPanel, KeepsFog());
     if (ui::PositionTween* slide = SlideOf(HintRewardedPanel)) {
         // Closed while still sliding in, it would otherwise go on and stand over the screen
         // with no fog behind it.

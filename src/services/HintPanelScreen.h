@@ -78,6 +78,9 @@ class HintPanelScreen : public engine::Component {
     virtual ui::Label* HintLabel() const = 0;
     // While set the panel cannot be closed (the play screen draws a hint path).
     virtual bool PanelLocked() const { return false; }
+    // While set, closing the panel or the pop-up leaves the fog: another panel stands on it
+    // (the play screen's completion).
+    virtual bool KeepsFog() const { return false; }
 
   private:
     static void AddScreen(std::string scene, HintPanelScreen* (*instance)());

@@ -242,7 +242,7 @@ TEST_F(CellView, RemovingAPathFromABridgeKeepsTheOtherWaysLook) {
         EXPECT_EQ(Shown(Bridge().right), c.acrossShown);
         EXPECT_EQ(Shown(Bridge().down), c.downShown);
         EXPECT_EQ(Bridge().left_big->GetColor() == Blank(), c.overlayBlank);
-        EXPECT_FALSE(Bridge().Used);
+        EXPECT_TRUE(Bridge().Used) << "the path left still crosses it";
     }
 }
 
