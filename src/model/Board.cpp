@@ -10,12 +10,13 @@ bool RunsThrough(const Path& path, const Point& p) {
 }
 
 BridgeWay WayOver(const Path& path, const Point& bridge) {
-    const Point& m = bridge;
-    if (RunsThrough(path, {m.X, m.Y - 1}) || RunsThrough(path, {m.X, m.Y + 1})) {
-        return BridgeWay::AlongRow;
-    }
-    if (RunsThrough(path, {m.X - 1, m.Y}) || RunsThrough(path, {m.X + 1, m.Y})) {
-        return BridgeWay::AlongColumn;
+    // A path crosses a bridge straight, so the step onto it says which way.
+    Point previous = path.startPoint;
+    for (const Point& m : path.midPoints) {
+        if (m == bridge) {
+            return previous.X == bridge.X ? BridgeWay::AlongRow : BridgeWay::AlongColumn;
+        }
+        previous = m;
     }
     return BridgeWay::None;
 }
@@ -50,6 +51,19 @@ std::int32_t Board::Crossings(const Point& p, BridgeWay way) const {
     return static_cast<std::int32_t>(std::count_if(
         paths.begin(), paths.end(),
         [&](const auto& path) { return RunsThrough(*path, p) && WayOver(*path, p) == way; }));
+}
+
+bool Board::Links(const Point& from, const Point& to) const {
+    return std::any_of(paths.begin(), paths.end(), [&](const auto& path) {
+        Point previous = path->startPoint;
+        for (const Point& next : path->midPoints) {
+            if (previous == from && next == to) {
+                return true;
+            }
+            previous = next;
+        }
+        return false;
+    });
 }
 
 std::int32_t Board::PairCount() const {

@@ -15,9 +15,9 @@ namespace corvela {
 // Whether `p` is the path's start or one of its further cells.
 bool RunsThrough(const Path& path, const Point& p);
 
-// Which way a path passes a bridge: along its row or along its column. A path runs along the
-// row when it reaches one of the bridge's left or right neighbours, else along the column
-// when it reaches the cell above or below; none when it reaches neither.
+// Which way a path passes a bridge, by its step onto it: along the bridge's row or along its
+// column; none when the path does not pass it. The one rule for drawing, stepping back from
+// and taking off a bridge.
 enum class BridgeWay { None, AlongRow, AlongColumn };
 BridgeWay WayOver(const Path& path, const Point& bridge);
 
@@ -62,6 +62,8 @@ class Board {
     // The start numbers of the level: one path each completes it.
     std::int32_t PairCount() const;
     bool Complete() const;
+    // Whether a path steps from `from` straight to `to`: the link `from` draws towards `to`.
+    bool Links(const Point& from, const Point& to) const;
     // The index of the last path that runs through `p`.
     std::optional<std::size_t> LastPathThrough(const Point& p) const;
     // EndsAt for every cell, row by row: what a Greedy saved game stores.

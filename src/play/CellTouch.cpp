@@ -186,10 +186,10 @@ void Cell::StepBack() {
             BlankOverlay(removed, blank);
         }
     } else if (removed.IsBridge) {
-        const Trail& trail = Game::trail;
-        const Point r = removed.Location();
-        const bool alongRow = trail.Holds({r.X, r.Y - 1}) || trail.Holds({r.X, r.Y + 1});
-        const bool alongColumn = trail.Holds({r.X - 1, r.Y}) || trail.Holds({r.X + 1, r.Y});
+        // The trail leaves the bridge the way it came onto it.
+        const BridgeWay way = WayOver(*Game::trail.ToPath(), removed.Location());
+        const bool alongRow = way == BridgeWay::AlongRow;
+        const bool alongColumn = way == BridgeWay::AlongColumn;
         if (removed.Angle == 90) {
             if (alongRow) {
                 HideSegment(removed.right);

@@ -247,6 +247,12 @@ TEST(BoardCounts, ComeFromThePathsOnTheField) {
     EXPECT_EQ(bridges.Crossings({2, 2}, BridgeWay::AlongRow), 1);
     EXPECT_EQ(bridges.Crossings({2, 2}, BridgeWay::AlongColumn), 1);
     EXPECT_EQ(bridges.LastPathThrough({2, 2}), 1u);
+    EXPECT_TRUE(bridges.Links({2, 1}, {2, 2}));
+    EXPECT_FALSE(bridges.Links({2, 2}, {2, 1})) << "a link belongs to the earlier cell";
+    EXPECT_FALSE(bridges.Links({2, 1}, {3, 1}));
+    EXPECT_EQ(WayOver(*bridges.paths[0], {2, 2}), BridgeWay::AlongRow);
+    EXPECT_EQ(WayOver(*bridges.paths[1], {2, 2}), BridgeWay::AlongColumn);
+    EXPECT_EQ(WayOver(*bridges.paths[1], {2, 1}), BridgeWay::None);
     EXPECT_TRUE(bridges.Complete());
 }
 
