@@ -9,7 +9,7 @@
 #include "play/PlayEffects.h"
 #include "play/Progress.h"
 #include "services/GameCenterAI.h"
-#include "services/GameSettings.h"
+#include "services/Rating.h"
 
 namespace corvela {
 
@@ -42,7 +42,7 @@ void Game::CheckCompletion() {
     if (static_cast<std::int32_t>(Paths.size()) != PairCount) {
         return;
     }
-    if (platform::Prefs().HasKey("Rated") || Level < GetLevelCount(Diff)) {
+    if (Rating::Answered() || Level < GetLevelCount(Diff)) {
         OnComplete();
         return;
     }
@@ -102,8 +102,8 @@ void Game::OnComplete() {
 
 void Game::OnRateOk() {
     SetShown(RatePanel, false);
-    platform::Prefs().SetInt("Rated", 1);
-    OnRate();
+    PlayEffect(&Sound::PlayButton);
+    Rating::Rate(GetEngine());
     OnComplete();
 }
 
@@ -116,17 +116,13 @@ void Game::OnRateLater() {
 void Game::OnRateNever() {
     SetShown(RatePanel, false);
     PlayEffect(&Sound::PlayButton);
-    platform::Prefs().SetInt("Rated", 1);
+    Rating::Never();
     OnComplete();
 }
 
 void Game::OnRate() {
     PlayEffect(&Sound::PlayButton);
-    platform::PhonePlatform* phone = platform::InstalledServices().phone;
-    const std::string& packageId = DeploymentSettings(GetEngine()).packageId;
-    if (phone == nullptr || !phone->OpenStorePage(packageId)) {
-        GetEngine().GetLog().Write("The store page of " + packageId + " could not be opened");
-    }
+    Rating::OpenStorePage(GetEngine());
 }
 
 }  // namespace corvela

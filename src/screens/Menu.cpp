@@ -13,6 +13,7 @@
 #include "services/GameCenterAI.h"
 #include "services/Localizations.h"
 #include "services/Music.h"
+#include "services/Rating.h"
 #include "services/Sound.h"
 
 namespace corvela {
@@ -176,8 +177,8 @@ void Menu::OnCloseCredits() {
 void Menu::OnRateOk() {
     Slide(RatePanel, false);
     SetShown(FogPanel, false);
-    platform::Prefs().SetInt("Rated", 1);
-    OnRate();
+    PlayEffect(&Sound::PlayButton);
+    Rating::Rate(GetEngine());
 }
 
 void Menu::OnRateLater() {
@@ -190,7 +191,7 @@ void Menu::OnRateNever() {
     PlayEffect(&Sound::PlayButton);
     Slide(RatePanel, false);
     SetShown(FogPanel, false);
-    platform::Prefs().SetInt("Rated", 1);
+    Rating::Never();
 }
 
 void Menu::OnOkDaily() {

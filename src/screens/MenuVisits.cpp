@@ -8,6 +8,7 @@
 #include "screens/Panels.h"
 #include "screens/SceneParts.h"
 #include "services/GameCenterAI.h"
+#include "services/Rating.h"
 
 namespace corvela {
 
@@ -81,7 +82,7 @@ void Menu::CountVisit() {
 
 void Menu::OfferRating() {
     platform::Preferences& prefs = platform::Prefs();
-    if (prefs.HasKey("Rated") || !played ||
+    if (Rating::Answered() || !played ||
         prefs.GetInt(DiffKey(Difficulty::Classic5, "Done")) <= kLevelsBeforeRating) {
         return;
     }
