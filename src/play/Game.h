@@ -210,6 +210,7 @@ class Game : public HintPanelScreen {
     void ResetPlayState();
     void PlaceHintPath();
     void StartTutorial();
+    void LeaveTutorialStep(std::int32_t step);
     void SetTexts();
     void ShowLevelMessage(const std::string& reason);
     void SetUpHorizontalBridge(std::int32_t r, std::int32_t c);
