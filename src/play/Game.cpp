@@ -213,9 +213,7 @@ void Game::OnBack() {
     }
     PlayEffect(&Sound::PlayButton);
     back = true;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Game::OnAlphaFinished() {

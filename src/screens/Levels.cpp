@@ -193,9 +193,7 @@ void Levels::OnPrev() {
 void Levels::OnBack() {
     PlayEffect(&Sound::PlayButton);
     direction = -1;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Levels::OnAlphaFinished() {

@@ -148,9 +148,7 @@ void Map::ChooseSize(Difficulty diff) {
     PlayEffect(&Sound::PlayButton);
     Levels::Diff = diff;
     direction = 1;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Map::OnClassicPack() {
@@ -209,9 +207,7 @@ void Map::OnBack() {
     }
     panelName.clear();
     direction = -1;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Map::OnAlphaFinished() {

@@ -94,9 +94,7 @@ void Menu::BindSoundPlayers() {
 void Menu::OnPlay() {
     PlayEffect(&Sound::PlayButton);
     back = false;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Menu::OnAlphaFinished() {
