@@ -8,6 +8,7 @@
 #include "screens/Menu.h"
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
+#include "shell/HintPanelScreen.h"
 
 namespace corvela {
 
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Levels::Register(registry);
     Lvl::Register(registry);
     RegisterServiceComponents(registry);
+    HintPanelScreen::Register(registry);
     RegisterPlayComponents(registry);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Sprite.h"
 #include "play/Cell.h"
 #include "play/Game.h"
-#include "play/PlayEffects.h"
+#include "shell/PlayEffect.h"
 
 // The touches of a cell: the model's rules judge each one against the board and the trail;
 // what is done here is the change of the trail or the board and the cell's looks.

@@ -6,14 +6,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
-#include "play/PlayEffects.h"
-#include "play/Progress.h"
-#include "play/TextWrap.h"
 #include "screens/Levels.h"
 #include "screens/Menu.h"
-#include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
+#include "shell/PlayEffect.h"
+#include "shell/Progress.h"
+#include "shell/ScreenFrame.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 

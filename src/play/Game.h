@@ -18,8 +18,8 @@
 #include "model/SolutionList.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
-#include "services/HintPanelScreen.h"
 #include "services/OnlineState.h"
+#include "shell/HintPanelScreen.h"
 
 namespace corvela::engine {
 class ComponentRegistry;

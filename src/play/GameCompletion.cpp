@@ -6,10 +6,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Game.h"
-#include "play/PlayEffects.h"
-#include "play/Progress.h"
 #include "services/GameCenterAI.h"
 #include "services/Rating.h"
+#include "shell/PlayEffect.h"
+#include "shell/Progress.h"
 
 namespace corvela {
 

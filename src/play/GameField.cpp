@@ -10,8 +10,8 @@
 #include "platform/ui/Sprite.h"
 #include "play/Cell.h"
 #include "play/Game.h"
-#include "play/Progress.h"
-#include "play/TextWrap.h"
+#include "shell/Progress.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 

@@ -6,8 +6,8 @@
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/HintRanking.h"
-#include "play/PlayEffects.h"
 #include "services/GameCenterAI.h"
+#include "shell/PlayEffect.h"
 
 namespace corvela {
 

@@ -4,8 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "play/Cell.h"
 #include "play/Game.h"
-#include "play/Progress.h"
 #include "play/SavedGameFormat.h"
+#include "shell/Progress.h"
 
 namespace corvela {
 

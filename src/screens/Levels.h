@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/Difficulty.h"
-#include "services/HintPanelScreen.h"
+#include "shell/HintPanelScreen.h"
 
 namespace corvela::engine {
 class ComponentRegistry;

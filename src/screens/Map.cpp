@@ -4,15 +4,15 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
-#include "play/Progress.h"
-#include "play/TextWrap.h"
 #include "screens/Levels.h"
 #include "screens/PackProgress.h"
-#include "screens/SceneParts.h"
-#include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
-#include "services/PlayEffect.h"
+#include "shell/PlayEffect.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
+#include "shell/ScreenFrame.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 

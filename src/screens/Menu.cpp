@@ -5,16 +5,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
 #include "play/Game.h"
-#include "play/PlayEffects.h"
-#include "play/TextWrap.h"
-#include "screens/Panels.h"
-#include "screens/SceneParts.h"
-#include "screens/ScreenFrame.h"
 #include "services/GameCenterAI.h"
 #include "services/Localizations.h"
 #include "services/Music.h"
 #include "services/Rating.h"
 #include "services/Sound.h"
+#include "shell/Panels.h"
+#include "shell/PlayEffect.h"
+#include "shell/SceneParts.h"
+#include "shell/ScreenFrame.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 

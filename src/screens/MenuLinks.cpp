@@ -3,13 +3,13 @@
 
 #include "platform/PlatformServices.h"
 #include "platform/engine/Engine.h"
-#include "play/PlayEffects.h"
 #include "screens/Menu.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
 #include "services/Localizations.h"
 #include "services/Rating.h"
 #include "services/Sound.h"
+#include "shell/PlayEffect.h"
 
 namespace corvela {
 

@@ -3,12 +3,12 @@
 
 #include "model/Difficulty.h"
 #include "platform/PlatformServices.h"
-#include "play/Progress.h"
 #include "screens/Menu.h"
-#include "screens/Panels.h"
-#include "screens/SceneParts.h"
 #include "services/GameCenterAI.h"
 #include "services/Rating.h"
+#include "shell/Panels.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
 
 namespace corvela {
 

@@ -4,8 +4,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
-#include "screens/ScreenFrame.h"
 #include "services/LocalizationTables.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela {
 

@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
-#include "services/HintPanelScreen.h"
 
 namespace corvela {
 
@@ -69,7 +68,7 @@ void Admob::UpdateVideoReadySprite() {
 }
 
 void Admob::UpdateVideoReadySprite(bool b) {
-    if (HintPanelScreen* screen = HintPanelScreen::Current()) {
+    if (RewardView* screen = currentView != nullptr ? currentView() : nullptr) {
         screen->SetVideoReady(b);
     }
 }
@@ -87,7 +86,7 @@ void Admob::ShowRewardedVideo() {
 void Admob::InvokeToast() {
     platform::Preferences& prefs = platform::Prefs();
     prefs.SetInt("Hints", prefs.GetInt("Hints") + 1);
-    if (HintPanelScreen* screen = HintPanelScreen::Current()) {
+    if (RewardView* screen = currentView != nullptr ? currentView() : nullptr) {
         screen->UpdateHintsCount();
     }
     ShowRewardedPopup();
@@ -99,7 +98,7 @@ void Admob::InvokeToast() {
 }
 
 void Admob::ShowRewardedPopup() {
-    if (HintPanelScreen* screen = HintPanelScreen::Current()) {
+    if (RewardView* screen = currentView != nullptr ? currentView() : nullptr) {
         screen->ShowRewardedPopup();
     }
 }

@@ -1,4 +1,4 @@
-#include "services/HintPanelScreen.h"
+#include "shell/HintPanelScreen.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
 #include "services/Admob.h"
-#include "services/PlayEffect.h"
+#include "shell/PlayEffect.h"
 
 namespace corvela {
 
@@ -120,6 +120,7 @@ void HintPanelScreen::SetVideoReady(bool ready) {
 }
 
 void HintPanelScreen::Register(engine::ComponentRegistry& registry) {
+    Admob::currentView = [] { return static_cast<RewardView*>(Current()); };
     registry.Handler("HintPanel.OnShowStore", &HintPanelScreen::OnShowStore);
     registry.Handler("HintPanel.OnCloseStore", &HintPanelScreen::OnCloseStore);
     registry.Handler("HintPanel.OnGetFreeHint", &HintPanelScreen::OnGetFreeHint);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "services/Admob.h"
 
 namespace corvela::engine {
 class GameObject;
@@ -21,7 +22,7 @@ namespace corvela {
 // fog behind them and the hint counter. The panel and the pop-up come with the hint_panel
 // template; each screen's controller derives from this, points the members at its objects
 // and says where it counts hints and whether it is locked.
-class HintPanelScreen : public engine::Component {
+class HintPanelScreen : public engine::Component, public RewardView {
   public:
     engine::GameObject* StorePanel = nullptr;         // slides in by its position tween
     engine::GameObject* FogPanel = nullptr;           // the screen's overlay behind pop-ups
@@ -37,10 +38,10 @@ class HintPanelScreen : public engine::Component {
     void OnCloseStore();
     void OnGetFreeHint();
     void OnCloseRewarded();
-    void UpdateHintsCount();
+    void UpdateHintsCount() override;
 
-    void ShowRewardedPopup();
-    void SetVideoReady(bool ready);
+    void ShowRewardedPopup() override;
+    void SetVideoReady(bool ready) override;
 
     // The screen of the loaded scene when that scene offers free hints, else null.
     static HintPanelScreen* Current();

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "PlayTestSupport.h"
-#include "play/Progress.h"
 #include "play/SavedGameFormat.h"
+#include "shell/Progress.h"
 
 // Seeded random play over copies of shipped levels of every pack, compared line by line with
 // what the play screen did when the expectations were recorded. A line holds the player's

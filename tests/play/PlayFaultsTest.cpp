@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayTestSupport.h"
-#include "play/Progress.h"
 #include "play/SavedGameFormat.h"
+#include "shell/Progress.h"
 
 // Faults a review of the hints found, each played as the player met it, on copies of the
 // levels it was found on (data/differential).

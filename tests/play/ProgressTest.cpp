@@ -2,7 +2,7 @@
 
 #include "fake/MemoryPreferences.h"
 #include "platform/PlatformServices.h"
-#include "play/Progress.h"
+#include "shell/Progress.h"
 
 namespace corvela {
 namespace {
