@@ -12,6 +12,7 @@
 #include "services/Localizations.h"
 #include "shell/PlayEffect.h"
 #include "shell/Progress.h"
+#include "shell/SceneParts.h"
 #include "shell/ScreenFrame.h"
 #include "shell/TextWrap.h"
 
@@ -21,18 +22,6 @@ namespace {
 
 // What fits on one line of a panel at the panels' font size.
 constexpr std::size_t kPanelLineChars = 30;
-
-void SetText(ui::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 

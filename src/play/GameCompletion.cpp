@@ -8,29 +8,12 @@
 #include "play/Game.h"
 #include "services/GameCenterAI.h"
 #include "services/Rating.h"
+#include "shell/Panels.h"
 #include "shell/PlayEffect.h"
 #include "shell/Progress.h"
+#include "shell/SceneParts.h"
 
 namespace corvela {
-
-namespace {
-
-void SlideIn(engine::GameObject* panel) {
-    if (panel == nullptr) {
-        return;
-    }
-    if (auto* slide = panel->GetComponent<ui::PositionTween>()) {
-        slide->PlayForward();
-    }
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 std::int32_t Game::GetStarsCount() {
     const std::int32_t stars = StarsFor(MoveCount, PairCount);
@@ -48,7 +31,7 @@ void Game::CheckCompletion() {
     }
     // The last level of the difficulty: the rating prompt comes first, its answer completes.
     SetShown(FogPanel, true);
-    SlideIn(RatePanel);
+    Slide(RatePanel, true);
 }
 
 void Game::OnComplete() {
@@ -86,7 +69,7 @@ void Game::OnComplete() {
     if (score.advanceDone) {
         prefs.SetInt(done, level);
     }
-    SlideIn(CompletePanel);
+    Slide(CompletePanel, true);
     SetShown(Stars, true);
     const std::int32_t total = GetStarTotal();
     GameCenterAI::onSubmitScore(total);
