@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/GameComponents.h"
+#include "headless/LocalFiles.h"
 #include "platform/FrameSlicedWork.h"
 #include "platform/WorkerThreadWork.h"
 #include "play/Game.h"
@@ -30,6 +31,8 @@ platform::PlatformServices RolesOf(const GameParts& parts) {
     services.http = parts.http;
     services.phone = &parts.phone;
     services.calendar = &parts.calendar;
+    static const backends::LocalFiles levelFiles;
+    services.levelFiles = &levelFiles;
     return services;
 }
 

@@ -10,8 +10,8 @@
 #include "ScreenshotGame.h"
 #include "model/Difficulty.h"
 #include "platform/engine/Engine.h"
-#include "play/Progress.h"
 #include "screens/Levels.h"
+#include "shell/Progress.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "screens/Menu.h"
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
+#include "shell/HintPanelScreen.h"
 
 namespace corvela {
 
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Lvl::Register(registry);
     Caption::Register(registry);
     RegisterServiceComponents(registry);
+    HintPanelScreen::Register(registry);
     RegisterPlayComponents(registry);
 }
 

@@ -12,7 +12,7 @@ namespace corvela {
 class Field;
 
 // How many paths already end at an endpoint, as the crossing rule's Greedy exception sees
-// it: the search's own counts on the worker thread, the cells' InputUsed on the main thread.
+// it: the search's own counts on the worker thread, the board's counts of its paths for a hint.
 using UsedCountSource = std::function<std::int32_t(const Point&)>;
 
 class Path {

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/PhonePlatform.h"
 #include "platform/Preferences.h"
+#include "platform/engine/TextResources.h"
 
 namespace corvela::platform {
 
@@ -28,6 +29,9 @@ struct PlatformServices {
     PhonePlatform* phone = nullptr;
     BackgroundWork* background = nullptr;
     Calendar* calendar = nullptr;
+    // Level files a designer names by path, outside the game's resources; none where there
+    // are no such files (the browser).
+    const engine::TextResources* levelFiles = nullptr;
 };
 
 inline PlatformServices& InstalledServices() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -144,14 +145,23 @@ void Cell::HideLines() {
 }
 
 void Cell::ShowLine() {
-    if (Game::CooUsed.empty() || Game::StartCell == nullptr) {
+    if (Game::trail.Empty() || Game::trail.number == 0) {
         return;
     }
-    Cell& previous = Game::CellAt(CooPoint(Game::CooUsed.back()));
-    const engine::Color& color = Screen().PathColor(Game::StartCell->Value);
-    // A segment already shown on a bridge belongs to the path crossing it the other way.
-    for (ui::Sprite* segment : {previous.right, previous.left, previous.down, previous.up}) {
-        if (!IsShown(segment)) {
+    ShowLineFrom(Game::CellAt(Game::trail.points.back()), Game::trail.number);
+}
+
+void Cell::ShowLineFrom(Cell& previous, std::int32_t number) {
+    const engine::Color& color = Screen().PathColor(number);
+    // The segments take the path's colour, but for a link a path on the board already draws
+    // from there: on a bridge, the one of the path crossing it the other way.
+    const Point from = previous.Location();
+    const std::pair<ui::Sprite*, Point> segments[] = {{previous.right, {from.X, from.Y + 1}},
+                                                      {previous.left, {from.X, from.Y - 1}},
+                                                      {previous.down, {from.X + 1, from.Y}},
+                                                      {previous.up, {from.X - 1, from.Y}}};
+    for (const auto& [segment, towards] : segments) {
+        if (towards == Location() || !Game::board.Links(from, towards)) {
             segment->SetColor(color);
         }
     }

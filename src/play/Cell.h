@@ -62,7 +62,10 @@ class Cell : public engine::Component, public CellModel {
     // The view.
     void UpdateState();
     void HideLines();
+    // The link from the trail's last cell to this one, in the colour of the trail's number.
     void ShowLine();
+    // The link from `previous` to this cell in the colour of `number`.
+    void ShowLineFrom(Cell& previous, std::int32_t number);
     void UpdateParts(std::int32_t inpUsed);
     void ColorPart(const Path& pth, std::int32_t angle);
     void ColorPart4(const Path& pth);
@@ -95,8 +98,6 @@ class Cell : public engine::Component, public CellModel {
     bool IsFullEndpoint() const;
     bool IsOccupied() const;
     bool KeepsStraightOverBridge() const;
-    // A trail with no path being drawn has no path to take off: its cells are cleared.
-    void ClearTrailWithoutPath();
     void RemovePathsHere();
     void Extend();
     void StepBack();

@@ -1,31 +1,23 @@
-#include <algorithm>
 #include <cstdlib>
 
+#include "model/PlayRules.h"
 #include "platform/ui/Sprite.h"
 #include "play/Cell.h"
 #include "play/Game.h"
-#include "play/PlayEffects.h"
-#include "services/StoredCounts.h"
+#include "shell/PlayEffect.h"
+
+// The touches of a cell: the model's rules judge each one against the board and the trail;
+// what is done here is the change of the trail or the board and the cell's looks.
 
 namespace corvela {
 
 namespace {
 
-std::int32_t TrailLength() {
-    return static_cast<std::int32_t>(Game::LettersUsed.size());
-}
-
-bool RunsThrough(const Path& path, const Point& p) {
-    return path.startPoint == p ||
-           std::find(path.midPoints.begin(), path.midPoints.end(), p) != path.midPoints.end();
-}
-
 void HideSegment(ui::Sprite* segment) {
     segment->Object().SetActive(false);
 }
 
-void BlankOverlay(Cell& cell) {
-    const engine::Color& blank = Game::instance->bgColor;
+void BlankOverlay(Cell& cell, const engine::Color& blank) {
     for (ui::Sprite* piece : {cell.left_small, cell.right_small, cell.left_big, cell.right_big}) {
         piece->SetColor(blank);
     }
@@ -34,41 +26,60 @@ void BlankOverlay(Cell& cell) {
 }  // namespace
 
 bool Cell::IsNear() const {
-    if (Game::CooUsed.empty()) {
-        return true;
-    }
-    const Point last = CooPoint(Game::CooUsed.back());
-    return (X == last.X && std::abs(Y - last.Y) < 2) || (Y == last.Y && std::abs(X - last.X) < 2);
+    return IsNextToTrail(Game::trail, Location());
 }
 
 void Cell::OnPress(bool press) {
-    if (Game::uiLocked || Game::instance == nullptr) {
+    if (Game::instance == nullptr) {
         return;
     }
-    if (Used) {
-        RemovePathsHere();
-    } else if (IsEnd) {
+    switch (JudgePress(Game::board, Game::trail, Location(), press, Game::uiLocked)) {
+        case PressVerdict::Ignore:
+            return;
+        case PressVerdict::RemovePaths:
+            RemovePathsHere();
+            return;
+        case PressVerdict::StartStroke:
+            StartDrawing();
+            return;
+        case PressVerdict::EndStroke:
+            EndDrawing();
+            return;
+    }
+}
+
+void Cell::OnDragOver() {
+    if (Game::instance == nullptr) {
         return;
-    } else if (press && Value != 0) {
-        StartDrawing();
-    } else {
-        EndDrawing();
+    }
+    switch (JudgeDragOver(Game::board, Game::trail, Location(), Game::uiLocked)) {
+        case DragVerdict::Ignore:
+            return;
+        case DragVerdict::Extend:
+            Extend();
+            return;
+        case DragVerdict::StepBack:
+            StepBack();
+            return;
     }
 }
 
 void Cell::RemovePathsHere() {
-    if (Game::StartCell != nullptr) {
+    Game& game = *Game::instance;
+    // A stroke still being drawn is given up; a start cell left from a stroke thrown away
+    // may hold a path laid since, and keeps its look.
+    if (Game::StartCell != nullptr && !Game::trail.Empty()) {
         Game::StartCell->SetIdleLook();
     }
-    for (const std::string& entry : Game::CooUsed) {
-        Cell& cell = Game::CellAt(CooPoint(entry));
+    for (const Point& p : Game::trail.points) {
+        Cell& cell = Game::CellAt(p);
         cell.Pressed = false;
         cell.HideLines();
     }
     Game::StartCell = nullptr;
-    Game::instance->DeletePath(Location());
+    game.ClearTrail();
+    game.DeletePath(Location());
     Game::SaveGame();
-    Game::cPath.reset();
     PlayEffect(&Sound::PlayRemovePath);
 }
 
@@ -76,164 +87,77 @@ void Cell::StartDrawing() {
     PlayEffect(&Sound::PlayStartPath);
     Game::StartCell = this;
     CorrectStart = true;
-    Game::LettersUsed.push_back(std::to_string(Value));
-    Game::CooUsed.push_back(CooEntry(Location()));
-    Game::cPath = std::make_shared<Path>(Value);
-    Game::cPath->startPoint = Location();
+    Game::trail = Trail{{Location()}, Value, 0};
+    Game::MirrorTrail();
     SetPathLook(Value);
 }
 
 void Cell::EndDrawing() {
-    if (Game::CooUsed.empty()) {
+    const ReleaseVerdict verdict = JudgeRelease(Game::trail, Value);
+    if (verdict == ReleaseVerdict::Nothing) {
         return;
     }
     CorrectStart = false;
-    if (TrailLength() <= 1) {
+    if (Game::trail.Length() <= 1) {
         SetIdleLook();
     }
-    // An endpoint can only be entered as the path's last cell, so a last cell with a value
-    // is an endpoint.
-    const bool finished = TrailLength() == Value && Game::cPath && Game::cPath->EndValue != 0;
-    if (finished) {
+    if (verdict == ReleaseVerdict::Finish) {
         FinishPath();
     } else {
         ThrowAttemptAway();
     }
-    Game::LettersUsed.clear();
-    Game::CooUsed.clear();
+    Game::instance->ClearTrail();
 }
 
 void Cell::FinishPath() {
     Game& game = *Game::instance;
     PlayEffect(&Sound::PlayEndPath);
-    if (Game::tutStep == 2) {
-        game.ShowStep3();
-    } else if (Game::tutStep == 4) {
-        game.ShowStep5();
-    }
-    Game::MoveCount = SaturatingAdd(Game::MoveCount, 1);
-    game.UpdateMoveCount();
-    Cell& end = Game::CellAt(Game::cPath->midPoints.back());
-    ++end.InputUsed;
-    ++end.InputRlyUsed;
-    Game::Paths.push_back(Game::cPath);
-    game.UpdatePathCount();
-    Game::cPath.reset();
-    Game::StartCell = nullptr;
-    for (const std::string& entry : Game::CooUsed) {
-        Game::CellAt(CooPoint(entry)).Used = true;
-    }
-    Game::SaveGame();
-    if (Game::PairCount == static_cast<std::int32_t>(Game::Paths.size())) {
-        game.CheckCompletion();
-    }
+    const Trail trail = Game::trail;
+    game.ClearTrail();
+    game.AddPlayerPath(trail);
 }
 
 void Cell::ThrowAttemptAway() {
-    if (const std::shared_ptr<Path> attempt = std::move(Game::cPath)) {
-        Game::Paths.push_back(attempt);
-        Game::instance->DeletePath(attempt->startPoint);
-    } else {
-        ClearTrailWithoutPath();
-    }
+    Game& game = *Game::instance;
+    const std::shared_ptr<const Path> attempt = Game::trail.ToPath();
+    game.ClearTrail();
+    game.ClearLookOf(*attempt);
+    game.UpdatePathCount();
     if (Game::StartCell != nullptr) {
-        Game::StartCell->TintCircle(Game::instance->PathColor(0));
+        Game::StartCell->TintCircle(game.PathColor(0));
         SetCircleSprite("dot");
     }
 }
 
-void Cell::ClearTrailWithoutPath() {
-    // Cells a finished path holds keep its look; the others were only the trail's.
-    for (const std::string& entry : Game::CooUsed) {
-        Cell& cell = Game::CellAt(CooPoint(entry));
-        if (cell.Used) {
-            continue;
-        }
-        cell.Pressed = false;
-        cell.HideLines();
-        if (cell.Value != 0) {
-            cell.SetIdleLook();
-        }
-    }
-}
-
-// Check 1: an endpoint that already has all the paths it takes.
 bool Cell::IsFullEndpoint() const {
-    return InputCount == InputRlyUsed;
+    return corvela::IsFullEndpoint(Game::board, Location());
 }
 
-// Check 3: a cell a finished path holds. A Greedy endpoint takes several paths; in the other
-// packs a bridge takes a second path across.
 bool Cell::IsOccupied() const {
-    return Game::IsGreedyMode ? Used && !IsEnd : Used && !IsBridge;
+    return corvela::IsOccupied(Game::board, Location());
 }
 
-// Check 4: after a bridge the path goes straight on, or steps back to the cell before it.
 bool Cell::KeepsStraightOverBridge() const {
-    const std::size_t count = Game::CooUsed.size();
-    const Cell& last = Game::CellAt(CooPoint(Game::CooUsed.back()));
-    if (!last.IsBridge || count < 2) {
-        return true;
-    }
-    const Cell& beforeLast = Game::CellAt(CooPoint(Game::CooUsed[count - 2]));
-    return std::abs(last.X - beforeLast.X) == std::abs(last.X - X) &&
-           std::abs(last.Y - beforeLast.Y) == std::abs(last.Y - Y);
-}
-
-void Cell::OnDragOver() {
-    if (IsFullEndpoint()) {
-        return;
-    }
-    // Check 2: nothing is being drawn.
-    if (Game::StartCell == nullptr) {
-        return;
-    }
-    if (IsOccupied() || !CorrectStart) {
-        return;
-    }
-    // Not among the four checks, each for a reason of its own: a cell outlives no screen, but
-    // a drag can still arrive while the scene is being replaced; a hint path being drawn owns
-    // the field (the press handler ignores input then too); and the steps below read the last
-    // cell of the trail and extend the path being drawn, which must both be there.
-    if (Game::instance == nullptr || Game::uiLocked || Game::CooUsed.empty() || !Game::cPath) {
-        return;
-    }
-    if (!KeepsStraightOverBridge()) {
-        return;
-    }
-    const std::size_t count = Game::CooUsed.size();
-    const std::string here = CooEntry(Location());
-    const bool inTrail =
-        std::find(Game::CooUsed.begin(), Game::CooUsed.end(), here) != Game::CooUsed.end();
-    const bool shorterThanItsNumber = TrailLength() != Game::StartCell->Value;
-    const bool emptyOrEndpoint = Value == 0 || IsEnd;  // a bridge's Value is 0
-    if (!inTrail && IsNear() && shorterThanItsNumber && emptyOrEndpoint) {
-        Extend();
-    } else if (count >= 2 && Game::CooUsed[count - 2] == here) {
-        StepBack();
-    }
+    return corvela::KeepsStraightOverBridge(Game::board, Game::trail, Location());
 }
 
 void Cell::Extend() {
-    const std::int32_t number = Game::StartCell->Value;
-    if (Value != 0 && number - TrailLength() > 1) {
-        return;  // an endpoint only as the path's last cell
-    }
+    const Game& game = *Game::instance;
+    const std::int32_t number = Game::trail.number;
     ShowLine();
-    Game::cPath->midPoints.push_back(Location());
-    Game::cPath->EndValue = Value;
-    TintCircle(Game::instance->PathColor(number));
-    if (IsEnd && Game::IsGreedyMode) {
-        UpdateParts(InputRlyUsed + 1);
+    Game::trail.points.push_back(Location());
+    Game::trail.endValue = Value;
+    Game::MirrorTrail();
+    TintCircle(game.PathColor(number));
+    if (IsEnd && Game::board.IsGreedy()) {
+        UpdateParts(Game::board.EndsAt(Location()) + 1);
     }
     SetCircleSprite("dot_white");
-    Game::LettersUsed.push_back(std::to_string(Value));
-    Game::CooUsed.push_back(CooEntry(Location()));
     Pressed = true;
 }
 
 void Cell::StepBack() {
-    Cell& removed = Game::CellAt(CooPoint(Game::CooUsed.back()));
+    Cell& removed = Game::CellAt(Game::trail.points.back());
     const engine::Color& blank = Game::instance->bgColor;
     if (IsBridge) {
         // The bridge keeps the segments of a path that crosses it the other way.
@@ -259,15 +183,13 @@ void Cell::StepBack() {
             }
         }
         if (removed.X == X) {
-            BlankOverlay(removed);
+            BlankOverlay(removed, blank);
         }
     } else if (removed.IsBridge) {
-        const Path& path = *Game::cPath;
-        const Point r = removed.Location();
-        const bool alongRow =
-            RunsThrough(path, {r.X, r.Y - 1}) || RunsThrough(path, {r.X, r.Y + 1});
-        const bool alongColumn =
-            RunsThrough(path, {r.X - 1, r.Y}) || RunsThrough(path, {r.X + 1, r.Y});
+        // The trail leaves the bridge the way it came onto it.
+        const BridgeWay way = WayOver(*Game::trail.ToPath(), removed.Location());
+        const bool alongRow = way == BridgeWay::AlongRow;
+        const bool alongColumn = way == BridgeWay::AlongColumn;
         if (removed.Angle == 90) {
             if (alongRow) {
                 HideSegment(removed.right);
@@ -276,13 +198,13 @@ void Cell::StepBack() {
             if (alongColumn) {
                 HideSegment(removed.up);
                 HideSegment(removed.down);
-                BlankOverlay(removed);
+                BlankOverlay(removed, blank);
             }
         } else if (removed.Angle == 0) {
             if (alongRow) {
                 HideSegment(removed.right);
                 HideSegment(removed.left);
-                BlankOverlay(removed);
+                BlankOverlay(removed, blank);
             }
             if (alongColumn) {
                 HideSegment(removed.up);
@@ -296,9 +218,8 @@ void Cell::StepBack() {
     removed.SetIdleLook();
     removed.Pressed = false;
     removed.UpdateParts(removed.InputRlyUsed);
-    Game::CooUsed.pop_back();
-    Game::LettersUsed.pop_back();
-    Game::cPath->midPoints.pop_back();
+    Game::trail.points.pop_back();
+    Game::MirrorTrail();
 }
 
 }  // namespace corvela

@@ -6,14 +6,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PositionTween.h"
 #include "play/Cell.h"
-#include "play/PlayEffects.h"
-#include "play/Progress.h"
 #include "screens/Levels.h"
 #include "screens/Menu.h"
-#include "screens/SceneParts.h"
-#include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
+#include "shell/PlayEffect.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
+#include "shell/ScreenFrame.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 
@@ -77,11 +78,9 @@ void Game::Start() {
 
 void Game::ResetPlayState() {
     AbandonSearch();  // also gives the level fresh candidate and solution lists
-    LettersUsed.clear();
-    CooUsed.clear();
-    Paths.clear();
+    board = Board{};
+    ClearTrail();
     OpenedCells.clear();
-    cPath.reset();
     StartCell = nullptr;
     Cell::CorrectStart = false;
     uiLocked = false;
@@ -135,48 +134,56 @@ void Game::StartTutorial() {
     SetShown(Step1, true);
 }
 
-void Game::OnOkStep1() {
-    PlayEffect(&Sound::PlayButton);
-    SetShown(FogPanel, false);
-    SetShown(Step1, false);
-    SetShown(Step2, true);
+void Game::LeaveTutorialStep(std::int32_t step) {
+    enum class Fog { Keep, Show, Hide };
+    // Each step of the first level's tutorial as it is left: the panel it closes, the one it
+    // opens (0: none), the fog, and whether a button was pressed. Steps 2 and 4 are left by
+    // the first and the second finished path.
+    struct Step {
+        std::int32_t closes;
+        std::int32_t opens;
+        Fog fog;
+        bool button;
+    };
+    static constexpr Step kSteps[] = {
+        {1, 2, Fog::Hide, true},  {2, 3, Fog::Show, false}, {3, 4, Fog::Hide, true},
+        {4, 5, Fog::Show, false}, {5, 6, Fog::Keep, true},  {6, 0, Fog::Hide, true},
+    };
+    engine::GameObject* const panels[] = {nullptr, Step1, Step2, Step3, Step4, Step5, Step6};
+    const Step& leaving = kSteps[static_cast<std::size_t>(step - 1)];
+    if (leaving.button) {
+        PlayEffect(&Sound::PlayButton);
+    }
+    if (leaving.fog != Fog::Keep) {
+        SetShown(FogPanel, leaving.fog == Fog::Show);
+    }
+    SetShown(panels[leaving.closes], false);
+    SetShown(panels[leaving.opens], true);
     ++tutStep;
+}
+
+void Game::OnOkStep1() {
+    LeaveTutorialStep(1);
 }
 
 void Game::ShowStep3() {
-    SetShown(Step2, false);
-    SetShown(FogPanel, true);
-    SetShown(Step3, true);
-    ++tutStep;
+    LeaveTutorialStep(2);
 }
 
 void Game::OnOkStep3() {
-    PlayEffect(&Sound::PlayButton);
-    SetShown(FogPanel, false);
-    SetShown(Step3, false);
-    SetShown(Step4, true);
-    ++tutStep;
+    LeaveTutorialStep(3);
 }
 
 void Game::ShowStep5() {
-    SetShown(Step4, false);
-    SetShown(FogPanel, true);
-    SetShown(Step5, true);
-    ++tutStep;
+    LeaveTutorialStep(4);
 }
 
 void Game::OnOkStep5() {
-    PlayEffect(&Sound::PlayButton);
-    SetShown(Step5, false);
-    SetShown(Step6, true);
-    ++tutStep;
+    LeaveTutorialStep(5);
 }
 
 void Game::OnOkStep6() {
-    PlayEffect(&Sound::PlayButton);
-    SetShown(FogPanel, false);
-    SetShown(Step6, false);
-    ++tutStep;
+    LeaveTutorialStep(6);
 }
 
 void Game::OnBack() {
@@ -185,9 +192,7 @@ void Game::OnBack() {
     }
     PlayEffect(&Sound::PlayButton);
     back = true;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Game::OnAlphaFinished() {

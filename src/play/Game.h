@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Board.h"
 #include "model/CandidatePaths.h"
 #include "model/Difficulty.h"
 #include "model/Field.h"
@@ -17,8 +18,8 @@
 #include "model/SolutionList.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
-#include "services/HintPanelScreen.h"
 #include "services/OnlineState.h"
+#include "shell/HintPanelScreen.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -49,15 +50,21 @@ class Game : public HintPanelScreen {
     static inline std::int32_t PairCount = 0;
     static inline std::int32_t Level = 1;
     static inline std::int32_t MoveCount = 0;
+    // The puzzle's state: the level's cells with the paths on them, and the stroke being drawn.
+    // The rules (model/PlayRules.h) judge every touch on these two; the cells only draw them.
+    static inline Board board;
+    static inline Trail trail;
+    // Mirrors of the trail under the play state's names: its cells as "rc" (row digit, column
+    // digit), their values, and the path it would record (none while nothing is drawn).
     static inline std::vector<std::string> LettersUsed;
-    static inline std::vector<std::string> CooUsed;  // "rc": row digit, column digit
-    static inline std::vector<std::shared_ptr<const Path>> Paths;
+    static inline std::vector<std::string> CooUsed;
+    static inline std::vector<std::shared_ptr<const Path>>& Paths = board.paths;
     static inline std::vector<Point> OpenedCells;
     // Shared with the level's analysis, which fills PathOptions and appends to Solutions,
     // on a worker thread or in slices of the frames.
     static inline std::shared_ptr<PathOptionList> PathOptions = std::make_shared<PathOptionList>();
     static inline std::shared_ptr<SolutionList> Solutions = std::make_shared<SolutionList>();
-    static inline std::shared_ptr<Path> cPath;
+    static inline std::shared_ptr<const Path> cPath;
     static inline Game* instance = nullptr;
     static inline Cell* StartCell = nullptr;
     static inline Difficulty Diff = Difficulty::Classic5;
@@ -155,6 +162,16 @@ class Game : public HintPanelScreen {
     void ActivateCell(const Point& p, std::int32_t color);
     void DeactivateCell(const Point& p);
     void DeletePath(const Point& p);
+    // Takes a path's looks off the cells it leaves; it is on the board no more.
+    void ClearLookOf(const Path& path);
+    // A stroke the player finished: a move, the path on the board, saved, maybe the level done.
+    void AddPlayerPath(const Trail& drawn);
+    // The trail is empty again, and its mirrors with it.
+    static void ClearTrail();
+    static void MirrorTrail();
+    // The cell's counts of paths ending there, as the board counts them.
+    static void MirrorCounts(const Point& p);
+    static void MirrorAllCounts();
     void UpdatePathCount();
     void UpdateMoveCount();
 
@@ -191,11 +208,13 @@ class Game : public HintPanelScreen {
   protected:
     ui::Label* HintLabel() const override { return hintCountLbl; }
     bool PanelLocked() const override { return uiLocked; }
+    bool KeepsFog() const override { return board.Complete(); }
 
   private:
     void ResetPlayState();
     void PlaceHintPath();
     void StartTutorial();
+    void LeaveTutorialStep(std::int32_t step);
     void SetTexts();
     void ShowLevelMessage(const std::string& reason);
     void SetUpHorizontalBridge(std::int32_t r, std::int32_t c);

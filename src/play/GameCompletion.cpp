@@ -1,57 +1,26 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <exception>
 #include <numbers>
 #include <string_view>
-#include <utility>
 
+#include "model/PlayRules.h"
 #include "platform/PlatformServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
 #include "play/Game.h"
-#include "play/PlayEffects.h"
-#include "play/Progress.h"
 #include "services/GameCenterAI.h"
-#include "services/GameSettings.h"
+#include "services/Rating.h"
+#include "shell/Panels.h"
+#include "shell/PlayEffect.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
 
 namespace corvela {
 
-namespace {
-
-// "Stars200" is due at 250 stars: the key is older than the goal.
-constexpr std::array<std::pair<std::string_view, int>, 8> kStarGoals = {{
-    {"Stars50", 50},
-    {"Stars100", 100},
-    {"Stars200", 250},
-    {"Stars500", 500},
-    {"Stars1000", 1000},
-    {"Stars1500", 1500},
-    {"Stars2000", 2000},
-    {"Stars3000", 3000},
-}};
-
-void SlideIn(engine::GameObject* panel) {
-    if (panel == nullptr) {
-        return;
-    }
-    if (auto* slide = panel->GetComponent<ui::PositionTween>()) {
-        slide->PlayForward();
-    }
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 std::int32_t Game::GetStarsCount() {
-    const std::int32_t extra = MoveCount - PairCount;
-    const std::int32_t stars = extra <= 1 ? 3 : extra == 2 ? 2 : 1;
+    const std::int32_t stars = StarsFor(MoveCount, PairCount);
     Stars = stars == 3 ? Stars3 : stars == 2 ? Stars2 : Stars1;
     return stars;
 }
@@ -60,13 +29,13 @@ void Game::CheckCompletion() {
     if (static_cast<std::int32_t>(Paths.size()) != PairCount) {
         return;
     }
-    if (platform::Prefs().HasKey("Rated") || Level < GetLevelCount(Diff)) {
+    if (Rating::Answered() || Level < GetLevelCount(Diff)) {
         OnComplete();
         return;
     }
     // The last level of the difficulty: the rating prompt comes first, its answer completes.
     SetShown(FogPanel, true);
-    SlideIn(RatePanel);
+    Slide(RatePanel, true);
 }
 
 void Game::OnComplete() {
@@ -75,35 +44,48 @@ void Game::OnComplete() {
     PlayEffect(&Sound::PlayWin);
     SetShown(FogPanel, true);
     StartRoutine(ShowSolvedBoard());
-    const std::int32_t stars = GetStarsCount();
-    if (Diff == Difficulty::Classic5 && level == 1 && !prefs.HasKey("Tutorialed")) {
+    const std::string best = LevelStarsKey(Diff, level);
+    const std::string done = DiffKey(Diff, "Done");
+    CompletionInput input;
+    input.diff = Diff;
+    input.level = level;
+    input.levelCount = GetLevelCount(Diff);
+    input.moves = MoveCount;
+    input.pairs = PairCount;
+    if (prefs.HasKey(best)) {
+        input.bestStars = StoredStars(Diff, level);
+    }
+    input.done = StoredDone(Diff);
+    input.tutorialed = prefs.HasKey("Tutorialed");
+    const CompletionScore score = ScoreCompletion(input);
+    Stars = score.stars == 3 ? Stars3 : score.stars == 2 ? Stars2 : Stars1;
+    if (score.tutorialDone) {
         prefs.SetInt("Tutorialed", 1);
         GameCenterAI::CheckAchievement("TutAch", "Tutorialed", 1,
                                        GameCenterAI::AchievementId("TutAch"));
     }
-    const std::string best = LevelStarsKey(Diff, level);
-    if (!prefs.HasKey(best) || StoredStars(Diff, level) < stars) {
-        prefs.SetInt(best, stars);
+    if (score.storeStars) {
+        prefs.SetInt(best, score.stars);
     }
     if (OwnsSavedGame()) {
         prefs.DeleteKey(DiffKey(Diff, "Save"));
     }
     Level = level + 1;
-    const std::string done = DiffKey(Diff, "Done");
-    if (StoredDone(Diff) == level - 1) {
+    if (score.advanceDone) {
         prefs.SetInt(done, level);
     }
     // What a damaged store falls back to: taken here, not at every write, so that it is
     // always a whole level's progress.
     prefs.KeepGoodCopy();
-    SlideIn(CompletePanel);
+    Slide(CompletePanel, true);
     SetShown(Stars, true);
     const std::int32_t total = GetStarTotal();
     GameCenterAI::onSubmitScore(total);
-    for (const auto& [key, goal] : kStarGoals) {
-        GameCenterAI::CheckAchievement(key, total, goal, GameCenterAI::AchievementId(key));
+    for (const StarGoal& goal : StarGoals()) {
+        GameCenterAI::CheckAchievement(goal.key, total, goal.total,
+                                       GameCenterAI::AchievementId(goal.key));
     }
-    if (Level > GetLevelCount(Diff)) {
+    if (score.masterDue) {
         const std::string master = DiffKey(Diff, "MasterAch");
         GameCenterAI::CheckAchievement(master, 1, 1, GameCenterAI::AchievementId(master));
     }
@@ -139,8 +121,8 @@ engine::Routine Game::ShowSolvedBoard() {
 
 void Game::OnRateOk() {
     SetShown(RatePanel, false);
-    platform::Prefs().SetInt("Rated", 1);
-    OnRate();
+    PlayEffect(&Sound::PlayButton);
+    Rating::Rate(GetEngine());
     OnComplete();
 }
 
@@ -153,17 +135,13 @@ void Game::OnRateLater() {
 void Game::OnRateNever() {
     SetShown(RatePanel, false);
     PlayEffect(&Sound::PlayButton);
-    platform::Prefs().SetInt("Rated", 1);
+    Rating::Never();
     OnComplete();
 }
 
 void Game::OnRate() {
     PlayEffect(&Sound::PlayButton);
-    platform::PhonePlatform* phone = platform::InstalledServices().phone;
-    const std::string& packageId = DeploymentSettings(GetEngine()).packageId;
-    if (phone == nullptr || !phone->OpenStorePage(packageId)) {
-        GetEngine().GetLog().Write("The store page of " + packageId + " could not be opened");
-    }
+    Rating::OpenStorePage(GetEngine());
 }
 
 }  // namespace corvela

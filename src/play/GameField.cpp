@@ -10,8 +10,8 @@
 #include "platform/ui/Sprite.h"
 #include "play/Cell.h"
 #include "play/Game.h"
-#include "play/Progress.h"
-#include "screens/SceneParts.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
 
 namespace corvela {
 
@@ -30,7 +30,19 @@ void Shape(ui::Sprite* segment, float width, engine::Vec2 position) {
 
 LevelReadResult ReadLevelOfGame(const engine::TextResources& resources) {
     if (Game::LevelFile) {
-        return LoadLevelFile(*Game::LevelFile, Game::Diff);
+        // Read through the role: nothing in the game opens a file itself.
+        const std::string file = Game::LevelFile->string();
+        const engine::TextResources* files = platform::InstalledServices().levelFiles;
+        if (files == nullptr) {
+            return LevelError{file, 0, 0, "level files cannot be read here"};
+        }
+        const std::optional<std::string> text = files->ReadTextPrefix(file, kMaxLevelBytes);
+        if (!text) {
+            return LevelError{
+                file, 0, 0,
+                files->Exists(file) ? "the level file cannot be read" : "no such level file"};
+        }
+        return ReadLevel(*text, Game::Diff, file);
     }
     const std::string path = LevelResourcePath(Game::Diff, Game::Level);
     const std::optional<std::string> text = resources.ReadTextPrefix(path, kMaxLevelBytes);
@@ -118,6 +130,7 @@ bool Game::FillField() {
         }
     }
     LevelField = std::make_shared<const Field>(std::move(level.field));
+    board.SetField(LevelField);
     if (SavedGameBelongsHere()) {
         LoadSave();
     }

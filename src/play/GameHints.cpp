@@ -1,29 +1,20 @@
 #include <algorithm>
 
+#include "model/PlayRules.h"
 #include "platform/PlatformServices.h"
 #include "platform/engine/Routine.h"
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "play/HintRanking.h"
-#include "play/PlayEffects.h"
 #include "services/GameCenterAI.h"
 #include "services/StoredCounts.h"
+#include "shell/PlayEffect.h"
 
 namespace corvela {
 
-namespace {
-
-// The hint path and the solution it was taken from, chosen under the solutions lock.
-struct HintChoice {
-    std::shared_ptr<const Solution> best;
-    std::shared_ptr<const Path> path;  // set when the field is empty
-    bool allFit = false;
-};
-
-}  // namespace
-
 void Game::OnHintMode() {
-    if (uiLocked) {
+    // A complete level has nothing to hint at: its completion panel is up.
+    if (uiLocked || board.Complete()) {
         return;
     }
     platform::Preferences& prefs = platform::Prefs();
@@ -49,66 +40,31 @@ void Game::OnHintMode() {
 }
 
 void Game::PlaceHintPath() {
-    const HintChoice choice = Solutions->WithLock([](auto solutions) {
-        HintChoice chosen;
-        if (Paths.empty()) {
-            chosen.path = solutions.front()->Paths.front();
-            return chosen;
+    // Ranked and planned under the solutions lock; solution paths never change once recorded,
+    // so the plan needs no lock afterwards.
+    const HintPlan plan = Solutions->WithLock([](auto solutions) {
+        if (!Paths.empty()) {
+            RankByFit(solutions, Paths);
         }
-        RankByFit(solutions, Paths);
-        chosen.best = solutions.front();
-        chosen.allFit = chosen.best->FitPaths == static_cast<std::int32_t>(Paths.size());
-        return chosen;
+        return PlanHint(board, *solutions.front());
     });
-    // Solution paths never change once recorded: the rest needs no lock.
-    if (choice.path) {
-        Paths.push_back(choice.path);
+    for (const Point& start : plan.removals) {
+        DeletePath(start);
         UpdatePathCount();
-        StartRoutine(ShowPath());
+    }
+    if (!plan.hint) {
         return;
     }
-    const Solution& best = *choice.best;
-    if (choice.allFit) {
-        for (const auto& path : best.Paths) {
-            if (std::none_of(Paths.begin(), Paths.end(),
-                             [&path](const auto& own) { return own->Equals(*path); })) {
-                Paths.push_back(path);
-                UpdatePathCount();
-                StartRoutine(ShowPath());
-                return;
-            }
-        }
-        return;
-    }
-    Point lastRemoved;
-    for (const auto& path : std::vector(Paths)) {
-        if (!Holds(best, *path)) {
-            lastRemoved = path->startPoint;
-            DeletePath(path->startPoint);
-            UpdatePathCount();
-        }
-    }
-    const std::shared_ptr<const Path> hint = PathFrom(best, lastRemoved);
-    if (!hint) {
-        return;
-    }
-    const auto usedCount = [](const Point& p) { return CellAt(p).InputUsed; };
-    for (std::size_t i = Paths.size(); i-- > 0;) {
-        if (Path::IsCrossed(*Paths[i], *hint, *LevelField, usedCount)) {
-            DeletePath(Paths[i]->startPoint);
-            UpdatePathCount();
-        }
-    }
-    Paths.push_back(hint);
-    StartRoutine(ShowPath());
+    Paths.push_back(plan.hint);
     UpdatePathCount();
+    StartRoutine(ShowPath());
 }
 
 engine::Routine Game::ShowPath() {
     const std::shared_ptr<const Path> path = Paths.back();
+    // Laid on the board already; its cells are drawn from it one by one.
     uiLocked = true;
     ActivateCell(path->startPoint, path->StartValue);
-    StartCell = &CellAt(path->startPoint);
     co_await engine::WaitForSeconds{showPathSpeed};
     for (const Point& p : path->midPoints) {
         ActivateCell(p, path->StartValue);
@@ -116,8 +72,6 @@ engine::Routine Game::ShowPath() {
     }
     CheckCompletion();
     uiLocked = false;
-    CooUsed.clear();
-    StartCell = nullptr;
 }
 
 }  // namespace corvela

@@ -5,8 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "play/Cell.h"
 #include "play/Game.h"
-#include "play/Progress.h"
 #include "play/SavedGameFormat.h"
+#include "shell/Progress.h"
 
 namespace corvela {
 
@@ -35,13 +35,8 @@ void Game::SaveGame() {
     prefs.SetString(DiffKey(Diff, "OpenedCells"), PointsText(OpenedCells));
     prefs.SetInt(DiffKey(Diff, "MoveCount"), MoveCount);
     if (IsGreedyMode) {
-        std::vector<std::int32_t> counts;
-        for (const auto& row : GameFieldCells) {
-            for (const Cell* cell : row) {
-                counts.push_back(cell->InputRlyUsed);
-            }
-        }
-        prefs.SetString(DiffKey(Diff, "InputUsed"), CountsText(counts));
+        // Counted from the paths saved, a hint's not yet drawn included.
+        prefs.SetString(DiffKey(Diff, "InputUsed"), CountsText(board.EndCounts()));
     }
 }
 
@@ -83,9 +78,9 @@ void Game::LoadSave() {
         cell.Opened = true;
         cell.UpdateState();
     }
-    // The activations above counted the paths at each endpoint; a stored count that says
-    // otherwise (a damaged or edited save) would leave an endpoint full or below zero, so
-    // the paths are what counts.
+    // The paths themselves say how many end where: an earlier build could store the counts
+    // one short, and a damaged or edited save could leave an endpoint full or below zero.
+    MirrorAllCounts();
     if (IsGreedyMode) {
         std::size_t index = 0;
         std::size_t differing = 0;
@@ -109,15 +104,12 @@ void Game::LoadSave() {
 void Game::ShowPathNoDelay() {
     const std::shared_ptr<const Path> path = Paths.back();
     ActivateCell(path->startPoint, path->StartValue);
-    StartCell = &CellAt(path->startPoint);
     for (const Point& p : path->midPoints) {
         ActivateCell(p, path->StartValue);
     }
     if (static_cast<std::int32_t>(Paths.size()) == PairCount) {
         OnComplete();
     }
-    CooUsed.clear();
-    StartCell = nullptr;
 }
 
 }  // namespace corvela

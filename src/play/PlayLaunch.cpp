@@ -5,9 +5,9 @@
 #include "model/Difficulty.h"
 #include "model/WholeNumber.h"
 #include "play/Game.h"
-#include "play/Progress.h"
 #include "screens/Levels.h"
-#include "screens/ScreenFrame.h"
+#include "shell/Progress.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela {
 

@@ -3,8 +3,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "screens/SceneParts.h"
 #include "services/LocalizationTables.h"
+#include "shell/SceneParts.h"
 
 namespace corvela {
 

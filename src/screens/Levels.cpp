@@ -10,15 +10,15 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
-#include "play/Progress.h"
 #include "screens/Lvl.h"
 #include "screens/PackProgress.h"
-#include "screens/SceneParts.h"
-#include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
-#include "services/PlayEffect.h"
 #include "services/StoredCounts.h"
+#include "shell/PlayEffect.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela {
 
@@ -219,9 +219,7 @@ void Levels::OnPrev() {
 void Levels::OnBack() {
     PlayEffect(&Sound::PlayButton);
     direction = -1;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Levels::OnAlphaFinished() {

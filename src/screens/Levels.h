@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/Difficulty.h"
-#include "services/HintPanelScreen.h"
+#include "shell/HintPanelScreen.h"
 
 namespace corvela::engine {
 class ComponentRegistry;

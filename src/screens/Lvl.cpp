@@ -6,9 +6,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "play/Game.h"
-#include "play/PlayEffects.h"
 #include "screens/Levels.h"
-#include "screens/ScreenFrame.h"
+#include "shell/PlayEffect.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela {
 

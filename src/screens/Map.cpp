@@ -4,15 +4,16 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
-#include "play/Progress.h"
 #include "screens/Levels.h"
 #include "screens/PackProgress.h"
-#include "screens/SceneParts.h"
-#include "screens/ScreenFrame.h"
 #include "services/Admob.h"
 #include "services/Localizations.h"
-#include "services/PlayEffect.h"
 #include "services/StoredCounts.h"
+#include "shell/PlayEffect.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
+#include "shell/ScreenFrame.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 
@@ -147,9 +148,7 @@ void Map::ChooseSize(Difficulty diff) {
     PlayEffect(&Sound::PlayButton);
     Levels::Diff = diff;
     direction = 1;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Map::OnClassicPack() {
@@ -208,9 +207,7 @@ void Map::OnBack() {
     }
     panelName.clear();
     direction = -1;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Map::OnAlphaFinished() {

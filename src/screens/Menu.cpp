@@ -5,14 +5,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
 #include "play/Game.h"
-#include "play/PlayEffects.h"
-#include "screens/Panels.h"
-#include "screens/SceneParts.h"
-#include "screens/ScreenFrame.h"
 #include "services/GameCenterAI.h"
 #include "services/Localizations.h"
 #include "services/Music.h"
+#include "services/Rating.h"
 #include "services/Sound.h"
+#include "shell/Panels.h"
+#include "shell/PlayEffect.h"
+#include "shell/SceneParts.h"
+#include "shell/ScreenFrame.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 
@@ -100,9 +102,7 @@ void Menu::BindSoundPlayers() {
 void Menu::OnPlay() {
     PlayEffect(&Sound::PlayButton);
     back = false;
-    if (!FadeOut(MainPanel)) {
-        OnAlphaFinished();
-    }
+    FadeOutThenLeave(*this);
 }
 
 void Menu::OnAlphaFinished() {
@@ -186,8 +186,8 @@ void Menu::OnCloseCredits() {
 void Menu::OnRateOk() {
     Slide(RatePanel, false);
     SetShown(FogPanel, false);
-    platform::Prefs().SetInt("Rated", 1);
-    OnRate();
+    PlayEffect(&Sound::PlayButton);
+    Rating::Rate(GetEngine());
 }
 
 void Menu::OnRateLater() {
@@ -200,7 +200,7 @@ void Menu::OnRateNever() {
     PlayEffect(&Sound::PlayButton);
     Slide(RatePanel, false);
     SetShown(FogPanel, false);
-    platform::Prefs().SetInt("Rated", 1);
+    Rating::Never();
 }
 
 void Menu::OnOkDaily() {

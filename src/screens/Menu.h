@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "services/Music.h"
+#include "services/Sound.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -29,8 +31,8 @@ class Menu : public engine::Component {
     // The play screen sets it whenever it starts; the rating prompt waits for it.
     static inline bool played = false;
     // The players' objects, which outlive every scene.
-    static inline engine::GameObject* soundGO = nullptr;
-    static inline engine::GameObject* musicGO = nullptr;
+    static inline engine::GameObject*& soundGO = Sound::playerObject;
+    static inline engine::GameObject*& musicGO = Music::playerObject;
     // Back-key presses since the last reset; a second one within the toast's time quits.
     static inline int exitCounter = 0;
 

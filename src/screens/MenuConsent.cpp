@@ -8,9 +8,9 @@
 
 #include "platform/PlatformServices.h"
 #include "screens/Menu.h"
-#include "screens/Panels.h"
-#include "screens/SceneParts.h"
 #include "services/Admob.h"
+#include "shell/Panels.h"
+#include "shell/SceneParts.h"
 
 namespace corvela {
 

@@ -3,12 +3,13 @@
 
 #include "platform/PlatformServices.h"
 #include "platform/engine/Engine.h"
-#include "play/PlayEffects.h"
 #include "screens/Menu.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
 #include "services/Localizations.h"
+#include "services/Rating.h"
 #include "services/Sound.h"
+#include "shell/PlayEffect.h"
 
 namespace corvela {
 
@@ -30,11 +31,7 @@ bool IsWebAddress(std::string_view address) {
 
 void Menu::OnRate() {
     PlayEffect(&Sound::PlayButton);
-    const std::string& packageId = DeploymentSettings(GetEngine()).packageId;
-    platform::PhonePlatform* phone = platform::InstalledServices().phone;
-    if (packageId.empty() || phone == nullptr || !phone->OpenStorePage(packageId)) {
-        GetEngine().GetLog().Write("the store page of '" + packageId + "' could not be opened");
-    }
+    Rating::OpenStorePage(GetEngine());
 }
 
 void Menu::OnPartners() {

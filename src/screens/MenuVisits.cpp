@@ -3,12 +3,13 @@
 
 #include "model/Difficulty.h"
 #include "platform/PlatformServices.h"
-#include "play/Progress.h"
 #include "screens/Menu.h"
-#include "screens/Panels.h"
-#include "screens/SceneParts.h"
 #include "services/GameCenterAI.h"
+#include "services/Rating.h"
 #include "services/StoredCounts.h"
+#include "shell/Panels.h"
+#include "shell/Progress.h"
+#include "shell/SceneParts.h"
 
 namespace corvela {
 
@@ -82,7 +83,7 @@ void Menu::CountVisit() {
 
 void Menu::OfferRating() {
     platform::Preferences& prefs = platform::Prefs();
-    if (prefs.HasKey("Rated") || !played ||
+    if (Rating::Answered() || !played ||
         prefs.GetInt(DiffKey(Difficulty::Classic5, "Done")) <= kLevelsBeforeRating) {
         return;
     }

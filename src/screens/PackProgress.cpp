@@ -1,7 +1,7 @@
 #include "screens/PackProgress.h"
 
 #include "platform/PlatformServices.h"
-#include "play/Progress.h"
+#include "shell/Progress.h"
 
 namespace corvela {
 

@@ -4,9 +4,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
-#include "screens/SceneParts.h"
-#include "screens/ScreenFrame.h"
 #include "services/LocalizationTables.h"
+#include "shell/SceneParts.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela {
 

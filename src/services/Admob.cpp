@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "services/GameCenterAI.h"
 #include "services/GameSettings.h"
-#include "services/HintPanelScreen.h"
 #include "services/StoredCounts.h"
 
 namespace corvela {
@@ -75,7 +74,7 @@ void Admob::UpdateVideoReadySprite() {
 }
 
 void Admob::UpdateVideoReadySprite(bool b) {
-    if (HintPanelScreen* screen = HintPanelScreen::Current()) {
+    if (RewardView* screen = currentView != nullptr ? currentView() : nullptr) {
         screen->SetVideoReady(b);
     }
 }
@@ -93,7 +92,7 @@ void Admob::ShowRewardedVideo() {
 void Admob::InvokeToast() {
     platform::Preferences& prefs = platform::Prefs();
     prefs.SetInt("Hints", std::min(StoredHints() + 1, kMostHints));
-    if (HintPanelScreen* screen = HintPanelScreen::Current()) {
+    if (RewardView* screen = currentView != nullptr ? currentView() : nullptr) {
         screen->UpdateHintsCount();
     }
     // Over the video it would show through; it comes when the player is back.
@@ -110,7 +109,7 @@ void Admob::InvokeToast() {
 }
 
 void Admob::ShowRewardedPopup() {
-    if (HintPanelScreen* screen = HintPanelScreen::Current()) {
+    if (RewardView* screen = currentView != nullptr ? currentView() : nullptr) {
         screen->ShowRewardedPopup();
     }
 }

@@ -13,6 +13,21 @@ class Advertising;
 
 namespace corvela {
 
+// What the screen in view shows of the free hints: the camera icon, the hint count and the
+// reward pop-up. The screens that offer free hints are these (HintPanelScreen).
+class RewardView {
+  public:
+    virtual void SetVideoReady(bool ready) = 0;
+    virtual void UpdateHintsCount() = 0;
+    virtual void ShowRewardedPopup() = 0;
+
+  protected:
+    RewardView() = default;
+    RewardView(const RewardView&) = default;
+    RewardView& operator=(const RewardView&) = default;
+    ~RewardView() = default;
+};
+
 // Keeps a rewarded video loaded, shows it when the player asks for a free hint and grants the
 // hint a second later, whether or not the video was watched to its end. Lives for the whole
 // run with the other persistent services. The current screen (pack selection, level
@@ -22,6 +37,8 @@ class Admob : public engine::Component {
     static inline Admob* instance = nullptr;
     // Ask for non-personalised adverts; from the consent answer.
     static inline bool NPA = false;
+    // The screen in view that shows the free hints, or null; the screens install it.
+    static inline RewardView* (*currentView)() = nullptr;
     // How long after the show the hint is granted, on the engine's clock.
     static constexpr float kRewardDelay = 1.0f;
 

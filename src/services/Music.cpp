@@ -1,13 +1,8 @@
 #include "services/Music.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "screens/Menu.h"
 
 namespace corvela {
-
-engine::GameObject*& Music::PlayerObject() {
-    return Menu::musicGO;
-}
 
 void Music::Start() {
     if (SetUp()) {

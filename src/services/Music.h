@@ -20,7 +20,9 @@ class Music : public SwitchedPlayer<Music> {
     static constexpr std::string_view kOnSprite = "btn_sound";
     static constexpr std::string_view kOffSprite = "nosound";
     static platform::AudioSource& SourceOf(platform::Audio& audio) { return audio.Music(); }
-    static engine::GameObject*& PlayerObject();
+    // The player's object, which outlives every scene (the menu's `musicGO`).
+    static inline engine::GameObject* playerObject = nullptr;
+    static engine::GameObject*& PlayerObject() { return playerObject; }
 
     std::string music = "sounds/music";
     float volume = 1.0f;

@@ -2,7 +2,6 @@
 
 #include "services/Admob.h"
 #include "services/GameCenterAI.h"
-#include "services/HintPanelScreen.h"
 #include "services/Localizations.h"
 #include "services/Music.h"
 #include "services/Sound.h"
@@ -15,7 +14,6 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
     Music::Register(registry);
     GameCenterAI::Register(registry);
     Admob::Register(registry);
-    HintPanelScreen::Register(registry);
 }
 
 }  // namespace corvela

@@ -1,13 +1,8 @@
 #include "services/Sound.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "screens/Menu.h"
 
 namespace corvela {
-
-engine::GameObject*& Sound::PlayerObject() {
-    return Menu::soundGO;
-}
 
 void Sound::Play(std::string_view clip, float volume) {
     if (Source == nullptr) {

@@ -19,7 +19,9 @@ class Sound : public SwitchedPlayer<Sound> {
     static constexpr std::string_view kOnSprite = "btn_music";
     static constexpr std::string_view kOffSprite = "nomusic";
     static platform::AudioSource& SourceOf(platform::Audio& audio) { return audio.Effects(); }
-    static engine::GameObject*& PlayerObject();
+    // The player's object, which outlives every scene (the menu's `soundGO`).
+    static inline engine::GameObject* playerObject = nullptr;
+    static engine::GameObject*& PlayerObject() { return playerObject; }
 
     std::string hint = "sounds/hint";
     std::string win = "sounds/win";

@@ -242,7 +242,7 @@ TEST_F(CellView, RemovingAPathFromABridgeKeepsTheOtherWaysLook) {
         EXPECT_EQ(Shown(Bridge().right), c.acrossShown);
         EXPECT_EQ(Shown(Bridge().down), c.downShown);
         EXPECT_EQ(Bridge().left_big->GetColor() == Blank(), c.overlayBlank);
-        EXPECT_FALSE(Bridge().Used);
+        EXPECT_TRUE(Bridge().Used) << "the path left still crosses it";
     }
 }
 
@@ -265,18 +265,17 @@ TEST_F(CellView, ALinkNeedsATrailAndAStartCell) {
     OpenFile("classic", Difficulty::Classic5);
     const engine::Color before = At(0, 0).right->GetColor();
     At(0, 1).ShowLine();  // nothing drawn
-    Game::CooUsed = {"00"};
-    At(0, 1).ShowLine();  // no start cell
+    Game::trail.points = {{0, 0}};
+    At(0, 1).ShowLine();  // a trail without its number
     EXPECT_FALSE(Shown(At(0, 0).right));
     EXPECT_EQ(At(0, 0).right->GetColor(), before);
-    Game::StartCell = &At(0, 0);
+    Game::trail.number = 3;
     At(1, 1).ShowLine();  // not in the same row or column
     for (const ui::Sprite* segment : {At(0, 0).right, At(0, 0).left, At(0, 0).up, At(0, 0).down}) {
         EXPECT_FALSE(Shown(segment)) << segment->Object().Name();
         EXPECT_EQ(segment->GetColor(), PathColor(3)) << "hidden segments take the path's colour";
     }
-    Game::CooUsed.clear();
-    Game::StartCell = nullptr;
+    Game::ClearTrail();
 }
 
 TEST_F(CellView, UnknownEndpointCountsChangeNothing) {
@@ -297,10 +296,9 @@ TEST_F(CellView, AnEmptyCellLaidByTheGameKeepsItsCircle) {
     Screen().ActivateCell({2, 2}, 3);
     EXPECT_TRUE(At(2, 2).Used);
     EXPECT_TRUE(At(2, 2).Pressed);
-    EXPECT_EQ(Game::CooUsed, (std::vector<std::string>{"22"}));
+    EXPECT_TRUE(Game::CooUsed.empty()) << "the finger's trail is not the game's";
     EXPECT_EQ(At(2, 2).circle->SpriteName(), "dot");
     EXPECT_EQ(At(2, 2).circle->GetColor(), PathColor(0));
-    Game::CooUsed.clear();
 }
 
 TEST_F(CellView, RemovingAtAPointNoPathUsesChangesNothing) {

@@ -4,7 +4,7 @@
 
 #include "PlayTestSupport.h"
 #include "platform/ui/PositionTween.h"
-#include "play/Progress.h"
+#include "shell/Progress.h"
 
 namespace corvela::testing {
 namespace {

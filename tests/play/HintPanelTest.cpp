@@ -45,6 +45,10 @@ class HintPanel : public PlayScreenTest {
     }
 };
 
+TEST_F(HintPanel, ItsTemplateLoadsWithTheScreensHandlers) {
+    EXPECT_EQ(backend.Engine().CheckTemplate("hint_panel"), "");
+}
+
 TEST_F(HintPanel, OpensOverTheFogAndClosesAgain) {
     OpenLevel();
     EXPECT_TRUE(StoreAway());

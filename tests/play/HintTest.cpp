@@ -3,7 +3,7 @@
 #include "PlayTestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/PositionTween.h"
-#include "play/Progress.h"
+#include "shell/Progress.h"
 
 namespace corvela::testing {
 namespace {
@@ -165,6 +165,9 @@ TEST_F(Hints, TheTenthAndTheThirtiethHintAreAchievements) {
         prefs.DeleteKey("Hints10");
         prefs.DeleteKey("Hints30");
         prefs.SetInt("HintsUsed", c.usedBefore);
+        // Each time on an empty field: the hints before are saved with the level, and a hint
+        // on a complete level is refused.
+        prefs.DeleteKey("Classic5Save");
         OpenWithHints("hint-choices");
         Screen().OnHintMode();
         EXPECT_EQ(prefs.GetInt("HintsUsed"), c.usedBefore + 1);
@@ -179,7 +182,9 @@ TEST_F(Hints, ThePathIsDrawnCellByCellWithTheFieldLocked) {
     EXPECT_TRUE(Game::uiLocked);
     EXPECT_TRUE(At(1, 1).Used);
     EXPECT_FALSE(At(2, 1).Used);
-    EXPECT_EQ(Game::StartCell, &At(1, 1));
+    // Drawn from the board, not through the finger's trail.
+    EXPECT_EQ(Game::StartCell, nullptr);
+    EXPECT_TRUE(Game::trail.Empty());
     // The saved game holds the whole path before it is drawn.
     EXPECT_EQ(prefs.GetString("Classic5Save"), "3,0,1-1,2-1,3-1");
 

@@ -14,6 +14,7 @@
 #include "fake/SilentAudio.h"
 #include "game/GameComponents.h"
 #include "headless/HeadlessBackend.h"
+#include "headless/LocalFiles.h"
 #include "localgames/LocalGameServices.h"
 #include "model/Difficulty.h"
 #include "model/Point.h"
@@ -88,7 +89,8 @@ class PlayScreenTest : public ::testing::Test {
                                    .advertising = &ads,
                                    .phone = &backend.Phone(),
                                    .background = DefaultWork(),
-                                   .calendar = &backend.Calendar()});
+                                   .calendar = &backend.Calendar(),
+                                   .levelFiles = &files});
     }
 
     // A build without threads (the browser's) runs the analysis in slices of the frames.
@@ -261,6 +263,7 @@ class PlayScreenTest : public ::testing::Test {
     backends::MemoryPreferences prefs;
     backends::MemoryPreferences gamesStore;
     backends::SilentAudio audio;
+    backends::LocalFiles files;
     backends::ScriptedAdvertising ads;
     backends::HeadlessBackend backend;
     std::unique_ptr<backends::LocalGameServices> games;

@@ -4,8 +4,8 @@
 
 #include "fake/MemoryPreferences.h"
 #include "platform/PlatformServices.h"
-#include "play/Progress.h"
 #include "services/StoredCounts.h"
+#include "shell/Progress.h"
 
 namespace corvela {
 namespace {

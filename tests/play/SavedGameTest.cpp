@@ -108,7 +108,7 @@ TEST_F(PlayScreenTest, AGreedyEndpointComesBackWithItsPaths) {
     Load();
     const Cell& end = At(2, 2);
     EXPECT_EQ(end.InputRlyUsed, 2);
-    EXPECT_EQ(end.InputUsed, 0) << "the crossing rule's count is not saved";
+    EXPECT_EQ(end.InputUsed, 2) << "the crossing rule's count comes from the paths too";
     EXPECT_TRUE(Shown(end.half1));
     EXPECT_EQ(end.half1->p1->GetColor(), PathColor(3));
     EXPECT_EQ(end.half1->p2->GetColor(), PathColor(5));

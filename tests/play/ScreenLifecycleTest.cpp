@@ -322,9 +322,16 @@ TEST_F(ScreenLifecycle, ALevelThatCannotBeReadSaysSoAndLetsThePlayerGoBack) {
         std::optional<std::string> file;
         std::int32_t level;
         const char* reason;
+        bool levelFiles = true;  // the role that reads a designer's files is installed
     };
-    for (const Case& c : {Case{"broken", "broken", 2, "unreadable cell \"x\""},
-                          Case{"missing", std::nullopt, 151, "no such level file"}}) {
+    for (const Case& c :
+         {Case{"broken", "broken", 2, "unreadable cell \"x\""},
+          Case{"missing", std::nullopt, 151, "no such level file"},
+          Case{"a designer's file missing", "no-such-level", 1, "no such level file"},
+          Case{"no level files here", "classic", 1, "level files cannot be read here", false}}) {
+        platform::PlatformServices services = platform::InstalledServices();
+        services.levelFiles = c.levelFiles ? &files : nullptr;
+        platform::InstallServices(services);
         Game::Diff = Difficulty::Classic5;
         Game::Level = c.level;
         if (c.file) {

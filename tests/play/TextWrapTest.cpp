@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "play/TextWrap.h"
+#include "shell/TextWrap.h"
 
 namespace corvela {
 namespace {

@@ -7,9 +7,9 @@
 #include "backends/ScratchDirectory.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/PositionTween.h"
-#include "play/Progress.h"
 #include "screens/Lvl.h"
-#include "screens/ScreenFrame.h"
+#include "shell/Progress.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ScreenTestSupport.h"
-#include "play/Progress.h"
-#include "screens/ScreenFrame.h"
+#include "shell/Progress.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "screens/Menu.h"
-#include "screens/ScreenFrame.h"
 #include "services/Music.h"
 #include "services/Sound.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela::testing {
 

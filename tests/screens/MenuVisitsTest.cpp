@@ -4,7 +4,7 @@
 
 #include "MenuTestSupport.h"
 #include "model/Difficulty.h"
-#include "play/Progress.h"
+#include "shell/Progress.h"
 
 namespace corvela::testing {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "MenuTestSupport.h"
 #include "platform/ui/Collider.h"
-#include "play/Progress.h"
 #include "screens/Splash.h"
 #include "services/StoredCounts.h"
+#include "shell/Progress.h"
 
 namespace corvela::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/Sprite.h"
 #include "screens/Lvl.h"
-#include "screens/ScreenFrame.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "ScreenTestSupport.h"
 #include "platform/engine/Camera.h"
 #include "platform/ui/Panel.h"
-#include "screens/ScreenFrame.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela::testing {
 namespace {

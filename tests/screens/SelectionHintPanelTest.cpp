@@ -4,8 +4,8 @@
 
 #include "ScreenTestSupport.h"
 #include "platform/ui/Sprite.h"
-#include "screens/ScreenFrame.h"
 #include "services/Admob.h"
+#include "shell/ScreenFrame.h"
 
 namespace corvela::testing {
 namespace {

@@ -29,7 +29,6 @@ class ServicesTemplateTest : public ServicesTest {
 TEST_F(ServicesTemplateTest, TheShippedTemplatesLoad) {
     EXPECT_EQ(Engine().CheckTemplate("services"), "");
     EXPECT_EQ(Engine().CheckTemplate("games_screen"), "");
-    EXPECT_EQ(Engine().CheckTemplate("hint_panel"), "");
 }
 
 TEST_F(ServicesTemplateTest, ThePersistentObjectsStartAndAreKeptOnce) {

@@ -1,4 +1,4 @@
-#include "services/HintPanelScreen.h"
+#include "shell/HintPanelScreen.h"
 
 #include <map>
 
@@ -10,8 +10,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextMetrics.h"
 #include "services/Admob.h"
-#include "services/PlayEffect.h"
 #include "services/StoredCounts.h"
+#include "shell/PlayEffect.h"
 
 namespace corvela {
 
@@ -75,7 +75,7 @@ void HintPanelScreen::OnCloseStore() {
         return;
     }
     PlayEffect(&Sound::PlayButton);
-    SetShown(FogPanel, false);
+    SetShown(FogPanel, KeepsFog());
     if (ui::PositionTween* slide = SlideOf(StorePanel)) {
         slide->PlayReverse();
     }
@@ -92,7 +92,7 @@ void HintPanelScreen::OnGetFreeHint() {
 
 void HintPanelScreen::OnCloseRewarded() {
     PlayEffect(&Sound::PlayButton);
-    SetShown(FogPanel, false);
+    SetShown(FogPanel, KeepsFog());
     if (ui::PositionTween* slide = SlideOf(HintRewardedPanel)) {
         // Closed while still sliding in, it would otherwise go on and stand over the screen
         // with no fog behind it.
@@ -129,6 +129,7 @@ void HintPanelScreen::SetVideoReady(bool ready) {
 }
 
 void HintPanelScreen::Register(engine::ComponentRegistry& registry) {
+    Admob::currentView = [] { return static_cast<RewardView*>(Current()); };
     registry.Handler("HintPanel.OnShowStore", &HintPanelScreen::OnShowStore);
     registry.Handler("HintPanel.OnCloseStore", &HintPanelScreen::OnCloseStore);
     registry.Handler("HintPanel.OnGetFreeHint", &HintPanelScreen::OnGetFreeHint);

@@ -1,4 +1,4 @@
-#include "screens/ScreenFrame.h"
+#include "shell/ScreenFrame.h"
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"

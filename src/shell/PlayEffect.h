@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
-#include "screens/Menu.h"
 #include "services/Sound.h"
 
 namespace corvela {
@@ -9,10 +8,10 @@ namespace corvela {
 // Plays one effect on the sound player; without one (a scene started on its own) it is
 // silent.
 inline void PlayEffect(void (Sound::*effect)()) {
-    if (Menu::soundGO == nullptr) {
+    if (Sound::PlayerObject() == nullptr) {
         return;
     }
-    if (auto* sound = Menu::soundGO->GetComponent<Sound>()) {
+    if (auto* sound = Sound::PlayerObject()->GetComponent<Sound>()) {
         (sound->*effect)();
     }
 }

@@ -1,4 +1,4 @@
-#include "play/TextWrap.h"
+#include "shell/TextWrap.h"
 
 #include <vector>
 

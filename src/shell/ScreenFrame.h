@@ -41,4 +41,13 @@ void FadeIn(engine::GameObject* mainPanel);
 // that never comes.
 bool FadeOut(engine::GameObject* mainPanel);
 
+// Fades the screen out and leaves when the fade ends (its OnAlphaFinished); at once when its
+// main panel has no fade.
+template <class Screen>
+void FadeOutThenLeave(Screen& screen) {
+    if (!FadeOut(screen.MainPanel)) {
+        screen.OnAlphaFinished();
+    }
+}
+
 }  // namespace corvela

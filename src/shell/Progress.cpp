@@ -1,4 +1,4 @@
-#include "play/Progress.h"
+#include "shell/Progress.h"
 
 #include <algorithm>
 

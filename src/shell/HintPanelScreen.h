@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "services/Admob.h"
 
 namespace corvela::engine {
 class GameObject;
@@ -25,7 +26,7 @@ namespace corvela {
 // badge still holds at a readable size.
 std::string HintCountText(int hints);
 
-class HintPanelScreen : public engine::Component {
+class HintPanelScreen : public engine::Component, public RewardView {
   public:
     engine::GameObject* StorePanel = nullptr;         // slides in by its position tween
     engine::GameObject* FogPanel = nullptr;           // the screen's overlay behind pop-ups
@@ -41,10 +42,10 @@ class HintPanelScreen : public engine::Component {
     void OnCloseStore();
     void OnGetFreeHint();
     void OnCloseRewarded();
-    void UpdateHintsCount();
+    void UpdateHintsCount() override;
 
-    void ShowRewardedPopup();
-    void SetVideoReady(bool ready);
+    void ShowRewardedPopup() override;
+    void SetVideoReady(bool ready) override;
 
     // The screen of the loaded scene when that scene offers free hints, else null.
     static HintPanelScreen* Current();
@@ -82,6 +83,9 @@ class HintPanelScreen : public engine::Component {
     virtual ui::Label* HintLabel() const = 0;
     // While set the panel cannot be closed (the play screen draws a hint path).
     virtual bool PanelLocked() const { return false; }
+    // While set, closing the panel or the pop-up leaves the fog: another panel stands on it
+    // (the play screen's completion).
+    virtual bool KeepsFog() const { return false; }
 
   private:
     static void AddScreen(std::string scene, HintPanelScreen* (*instance)());
