@@ -106,23 +106,44 @@ void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& fra
         return;
     }
     if (OffScreen(sprite, frame)) {
-        unseen_.push_back({sprite.sprite, width, height, sprite.color});
-        return;
-    }
-    const SpriteTexture texture = sprites_.Get(sprite.sprite, width, height, sprite.color);
-    if (texture.texture == nullptr) {
+        // One larger than the screen is rasterised in part, once it is seen.
+        if (width <= frame.pixelWidth && height <= frame.pixelHeight) {
+            unseen_.push_back({sprite.sprite, width, height, sprite.color});
+        }
         return;
     }
     const engine::Vec2 center = frame.ToPixels(sprite.center);
     SDL_FRect target{center.x - width / 2, center.y - height / 2, width, height};
-    if (sprite.rotation == 0 && !sprite.mirrored) {
+    const bool upright = sprite.rotation == 0 && !sprite.mirrored;
+    SpriteShare seen;
+    if (upright) {
         // Whole pixels keep an upright raster as sharp as it was made.
         target.x = std::round(target.x);
         target.y = std::round(target.y);
         target.w = std::round(target.w);
         target.h = std::round(target.h);
+        seen = {(0 - target.x) / target.w, (0 - target.y) / target.h,
+                (frame.pixelWidth - target.x) / target.w,
+                (frame.pixelHeight - target.y) / target.h};
+    }
+    const SpriteTexture texture = sprites_.Get(sprite.sprite, width, height, sprite.color, seen);
+    if (texture.texture == nullptr) {
+        return;
     }
     Tint(texture.texture, texture.tinted ? engine::Color{} : sprite.color);
+    if (upright) {
+        // On whole pixels too, or SDL would stretch a raster of the very size by a hair.
+        const SpriteShare& part = texture.covers;
+        const float left = std::round(part.left * target.w);
+        const float top = std::round(part.top * target.h);
+        const SDL_FRect covered{target.x + left, target.y + top,
+                                std::round(part.right * target.w) - left,
+                                std::round(part.bottom * target.h) - top};
+        // The plain copy: SDL's software renderer turns every turned or flipped copy into a
+        // temporary surface first, which costs more than the blend.
+        SDL_RenderCopyF(&renderer_, texture.texture, nullptr, &covered);
+        return;
+    }
     // SDL turns clockwise on a y-down screen; the engine counter-clockwise on a y-up one.
     SDL_RenderCopyExF(&renderer_, texture.texture, nullptr, &target, -sprite.rotation, nullptr,
                       sprite.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -163,9 +184,13 @@ void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame)
                 target.x = std::round(target.x);
                 target.y = std::round(target.y);
             }
+            Tint(text.texture, color);
+            if (upright) {
+                SDL_RenderCopyF(&renderer_, text.texture, nullptr, &target);
+                continue;
+            }
             // Every run turns about the block's anchor, so the block turns as one.
             const SDL_FPoint pivot{anchor.x - target.x, anchor.y - target.y};
-            Tint(text.texture, color);
             SDL_RenderCopyExF(&renderer_, text.texture, nullptr, &target, -label.rotation, &pivot,
                               SDL_FLIP_NONE);
         }

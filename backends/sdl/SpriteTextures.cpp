@@ -51,18 +51,46 @@ void BakeTint(SDL_Surface& surface, std::uint32_t rgba) {
 // The side of the raster that tells whether a large image is of one colour.
 constexpr int kProbe = 64;
 
-SurfaceHandle Rasterise(const std::string& svg, int width, int height) {
-    const std::string sized = SvgSizedTo(svg, width, height);
+SurfaceHandle Rasterise(const std::string& svg, int width, int height, const RasterPart& part) {
+    const std::string sized = SvgPartSizedTo(svg, width, height, part);
     SurfaceHandle surface;
     if (!sized.empty()) {
         SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        surface.reset(IMG_LoadSizedSVG_RW(source, part.width, part.height));
         SDL_RWclose(source);
     }
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     return surface;
+}
+
+// Rasters at least this large are made of the part on screen only; smaller ones whole, so
+// that a sprite sliding in (a page turn) keeps one raster.
+constexpr int kPartsFrom = 512 * 512;
+// A part reaches out to whole tiles of this many pixels.
+constexpr int kTile = 64;
+
+// The raster's part that holds the share `from`..`to` of `whole` pixels, out to whole tiles.
+std::pair<int, int> Span(float from, float to, int whole) {
+    int begin =
+        static_cast<int>(std::floor(std::clamp(from, 0.0f, 1.0f) * static_cast<float>(whole)));
+    int end = static_cast<int>(std::ceil(std::clamp(to, 0.0f, 1.0f) * static_cast<float>(whole)));
+    begin = begin / kTile * kTile;
+    end = std::min(whole, (end + kTile - 1) / kTile * kTile);
+    if (end <= begin) {
+        return {0, whole};
+    }
+    return {begin, end - begin};
+}
+
+RasterPart PartFor(int width, int height, const SpriteShare& seen) {
+    if (width * height < kPartsFrom) {
+        return {0, 0, width, height};
+    }
+    const auto [x, w] = Span(seen.left, seen.right, width);
+    const auto [y, h] = Span(seen.top, seen.bottom, height);
+    return {x, y, w, h};
 }
 
 // Every pixel the same, edges included.
@@ -97,52 +125,60 @@ bool SpriteTextures::Settled(const Key& key) {
     return wish.frames >= kSettledFrames;
 }
 
-SDL_Texture* SpriteTextures::Find(const Key& key) {
+const SpriteTextures::Entry* SpriteTextures::Find(const Key& key) {
     auto found = textures_.find(key);
     if (found == textures_.end()) {
         return nullptr;
     }
     found->second.lastUsed = frame_;
-    return found->second.texture.get();
+    return &found->second;
+}
+
+SpriteTextures::Key SpriteTextures::KeyOf(std::string name, int width, int height,
+                                          std::uint32_t rgba, const SpriteShare& seen) {
+    const RasterPart part = PartFor(width, height, seen);
+    return {std::move(name), width, height, rgba, part.x, part.y, part.width, part.height};
 }
 
 SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float height,
-                                  const engine::Color& tint) {
+                                  const engine::Color& tint, const SpriteShare& seen) {
     std::string name(sprite);
-    Key base{name, Whole(width), Whole(height), kUntinted};
-    SDL_Texture* texture = Find(base);
-    if (texture == nullptr && !Settled(base)) {
+    Key base = KeyOf(name, Whole(width), Whole(height), kUntinted, seen);
+    const Entry* entry = Find(base);
+    if (entry == nullptr && !Settled(base)) {
         const Key exact = base;
-        std::get<1>(base) = RasterStep(width);
-        std::get<2>(base) = RasterStep(height);
+        base = KeyOf(name, RasterStep(width), RasterStep(height), kUntinted, seen);
         standIns_ = standIns_ || base != exact;
-        texture = Find(base);
+        entry = Find(base);
     }
-    if (texture == nullptr) {
-        texture = Make(base);
+    if (entry == nullptr) {
+        entry = Make(base);
+    }
+    if (entry == nullptr) {
+        return {};
     }
     const std::uint32_t rgba = Packed(tint);
-    if (texture == nullptr || !bakeTints_ || rgba == kUntinted) {
-        return {texture, false};
+    if (!bakeTints_ || rgba == kUntinted) {
+        return {entry->texture.get(), false, entry->covers};
     }
-    const Key tinted{name, std::get<1>(base), std::get<2>(base), rgba};
-    if (SDL_Texture* baked = Find(tinted)) {
-        return {baked, true};
+    Key tinted = base;
+    std::get<3>(tinted) = rgba;
+    if (const Entry* baked = Find(tinted)) {
+        return {baked->texture.get(), true, baked->covers};
     }
     if (Settled(tinted)) {
-        if (SDL_Texture* baked = Make(tinted)) {
-            return {baked, true};
+        if (const Entry* baked = Make(tinted)) {
+            return {baked->texture.get(), true, baked->covers};
         }
     } else {
         standIns_ = true;
     }
-    return {texture, false};
+    return {entry->texture.get(), false, entry->covers};
 }
 
 bool SpriteTextures::Prepare(std::string_view sprite, float width, float height,
                              const engine::Color& tint) {
-    const std::string name(sprite);
-    const Key base{name, Whole(width), Whole(height), kUntinted};
+    const Key base = KeyOf(std::string(sprite), Whole(width), Whole(height), kUntinted, {});
     bool made = false;
     if (Find(base) == nullptr) {
         if (Make(base) == nullptr) {
@@ -152,7 +188,8 @@ bool SpriteTextures::Prepare(std::string_view sprite, float width, float height,
     }
     const std::uint32_t rgba = Packed(tint);
     if (bakeTints_ && rgba != kUntinted) {
-        const Key tinted{name, std::get<1>(base), std::get<2>(base), rgba};
+        Key tinted = base;
+        std::get<3>(tinted) = rgba;
         if (Find(tinted) == nullptr && Make(tinted) != nullptr) {
             made = true;
         }
@@ -183,23 +220,27 @@ const std::string* SpriteTextures::SvgText(const std::string& sprite) {
     return found->second ? &*found->second : nullptr;
 }
 
-SDL_Texture* SpriteTextures::Make(const Key& key) {
-    const auto& [sprite, width, height, rgba] = key;
+const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
+    const auto& [sprite, width, height, rgba, x, y, w, h] = key;
     const std::string* svg = SvgText(sprite);
     if (svg == nullptr) {
         return nullptr;
     }
+    const RasterPart whole{0, 0, width, height};
+    RasterPart part{x, y, w, h};
     SurfaceHandle surface;
     // A large image of one colour throughout (a dimming layer, say) is drawn stretched from a
     // small raster of it: the same pixels without rasterising millions of them.
-    if (width * height > kProbe * kProbe * 4) {
-        surface = Rasterise(*svg, kProbe, kProbe);
-        if (surface && !OneColour(*surface)) {
+    if (w * h > kProbe * kProbe * 4) {
+        surface = Rasterise(*svg, kProbe, kProbe, {0, 0, kProbe, kProbe});
+        if (surface && OneColour(*surface)) {
+            part = whole;
+        } else {
             surface.reset();
         }
     }
     if (!surface) {
-        surface = Rasterise(*svg, width, height);
+        surface = Rasterise(*svg, width, height, part);
     }
     if (surface && rgba != kUntinted) {
         BakeTint(*surface, rgba);
@@ -219,8 +260,13 @@ SDL_Texture* SpriteTextures::Make(const Key& key) {
     ++rasters_;
     Entry& entry = textures_[key];
     entry.texture = std::move(texture);
+    const auto share = [](int at, int of) {
+        return static_cast<float>(at) / static_cast<float>(of);
+    };
+    entry.covers = {share(part.x, width), share(part.y, height), share(part.x + part.width, width),
+                    share(part.y + part.height, height)};
     entry.lastUsed = frame_;
-    return entry.texture.get();
+    return &entry;
 }
 
 void SpriteTextures::EndFrame() {
