@@ -48,15 +48,17 @@ void Game::OnHintMode() {
 }
 
 void Game::PlaceHintPath() {
-    const HintChoice choice = Solutions->WithLock([](auto solutions) {
+    const HintChoice choice = Solutions->WithLock([](SolutionRecords& solutions) {
         HintChoice chosen;
         if (Paths.empty()) {
-            chosen.path = solutions.front()->Paths.front();
+            chosen.path = solutions.PathOf(0, 0);
             return chosen;
         }
-        RankByFit(solutions, Paths);
-        chosen.best = solutions.front();
-        chosen.allFit = chosen.best->FitPaths == static_cast<std::int32_t>(Paths.size());
+        const std::int32_t fit = RankByFit(solutions, Paths);
+        auto best = solutions.Materialise(0);
+        best->FitPaths = fit;
+        chosen.best = std::move(best);
+        chosen.allFit = fit == static_cast<std::int32_t>(Paths.size());
         return chosen;
     });
     // Solution paths never change once recorded: the rest needs no lock.
