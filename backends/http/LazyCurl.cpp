@@ -13,11 +13,16 @@ namespace {
 
 constexpr const char* kCurlLibrary = "libcurl.so.4";
 
-#define CORVELA_CURL_FUNCTIONS(X)                                                      \
-    X(curl_global_init)                                                                \
-    X(curl_easy_init)                                                                  \
-    X(curl_easy_setopt) X(curl_easy_perform) X(curl_easy_getinfo) X(curl_easy_cleanup) \
-        X(curl_easy_strerror)
+// clang-format off
+#define CORVELA_CURL_FUNCTIONS(X) \
+    X(curl_global_init) \
+    X(curl_easy_init) \
+    X(curl_easy_setopt) \
+    X(curl_easy_perform) \
+    X(curl_easy_getinfo) \
+    X(curl_easy_cleanup) \
+    X(curl_easy_strerror)
+// clang-format on
 
 // Looked up once, on the first call of any of them.
 struct Curl {

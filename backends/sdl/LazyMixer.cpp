@@ -11,13 +11,27 @@ namespace {
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 // Every function of the library the game calls.
-#define CORVELA_MIXER_FUNCTIONS(X)                                                          \
-    X(Mix_OpenAudio)                                                                        \
-    X(Mix_Init)                                                                             \
-    X(Mix_Quit) X(Mix_CloseAudio) X(Mix_AllocateChannels) X(Mix_LoadWAV) X(Mix_LoadMUS)     \
-        X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_Volume) \
-            X(Mix_VolumeMusic) X(Mix_HaltChannel) X(Mix_HaltMusic) X(Mix_Playing)           \
-                X(Mix_PlayingMusic) X(Mix_GetChunk)
+// clang-format off
+#define CORVELA_MIXER_FUNCTIONS(X) \
+    X(Mix_OpenAudio) \
+    X(Mix_Init) \
+    X(Mix_Quit) \
+    X(Mix_CloseAudio) \
+    X(Mix_AllocateChannels) \
+    X(Mix_LoadWAV) \
+    X(Mix_LoadMUS) \
+    X(Mix_FreeChunk) \
+    X(Mix_FreeMusic) \
+    X(Mix_PlayChannel) \
+    X(Mix_PlayMusic) \
+    X(Mix_Volume) \
+    X(Mix_VolumeMusic) \
+    X(Mix_HaltChannel) \
+    X(Mix_HaltMusic) \
+    X(Mix_Playing) \
+    X(Mix_PlayingMusic) \
+    X(Mix_GetChunk)
+// clang-format on
 
 // Looked up once, on the first call of any of them.
 struct Mixer {

@@ -55,6 +55,11 @@ void Write(std::uint8_t* at, std::size_t width, std::size_t index) {
 
 }  // namespace
 
+// Left unset: every record is written before it is read.
+std::unique_ptr<std::uint8_t[]> SolutionRecords::NewBlock() const {
+    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[perBlock_ * stride_]);
+}
+
 std::size_t SolutionRecords::RecordBytes(std::size_t numbers, std::size_t mostCandidates) {
     return numbers * IndexWidth(mostCandidates);
 }
@@ -82,7 +87,7 @@ std::size_t SolutionRecords::Choice(std::size_t solution, std::size_t number) co
 
 void SolutionRecords::Add(std::span<const std::size_t> choice) {
     if (count_ == blocks_.size() * perBlock_) {
-        blocks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(perBlock_ * stride_));
+        blocks_.push_back(NewBlock());
     }
     std::uint8_t* record = RecordAt(count_);
     if (width_ == 1) {
@@ -131,7 +136,7 @@ void SolutionRecords::Reorder(const std::vector<std::uint32_t>& rankOf, std::siz
     }
     std::vector<std::unique_ptr<std::uint8_t[]>> sorted(blocks_.size());
     for (auto& block : sorted) {
-        block = std::make_unique_for_overwrite<std::uint8_t[]>(perBlock_ * stride_);
+        block = NewBlock();
     }
     for (std::size_t i = 0; i < count_; ++i) {
         const std::size_t to = next[rankOf[i]]++;

@@ -53,6 +53,7 @@ class SolutionRecords {
     void SetCandidates(std::shared_ptr<const SolutionCandidates> candidates);
     void Add(std::span<const std::size_t> choice);
     std::uint8_t* RecordAt(std::size_t solution) const;
+    std::unique_ptr<std::uint8_t[]> NewBlock() const;
     void Reorder(const std::vector<std::uint32_t>& rankOf, std::size_t most);
 
     std::shared_ptr<const SolutionCandidates> candidates_;
