@@ -108,6 +108,31 @@ bool OneColour(SDL_Surface& surface) {
     return same;
 }
 
+// Rasters larger than a phone's screen (1080 × 1920) may be made at half resolution.
+constexpr int kHalvedFrom = 1080 * 1920;
+// A flat image: regions of one colour, so that few pixels of its probe differ from a
+// neighbour (the edges of two discs are about a fifth); detail or a gradient gives many.
+constexpr int kMostEdgePercent = 25;
+
+bool Flat(SDL_Surface& surface) {
+    SDL_LockSurface(&surface);
+    const auto pixel = [&surface](int x, int y) {
+        return static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
+    };
+    int edges = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint8* here = pixel(x, y);
+            const bool differs =
+                (x + 1 < surface.w && !std::equal(here, here + 4, pixel(x + 1, y))) ||
+                (y + 1 < surface.h && !std::equal(here, here + 4, pixel(x, y + 1)));
+            edges += differs ? 1 : 0;
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return edges * 100 <= kMostEdgePercent * surface.w * surface.h;
+}
+
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, std::filesystem::path folder,
@@ -226,7 +251,9 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
     if (svg == nullptr) {
         return nullptr;
     }
-    const RasterPart whole{0, 0, width, height};
+    // What the texture holds, as a share of the sprite, and in the pixels of the raster made.
+    int rasterWidth = width;
+    int rasterHeight = height;
     RasterPart part{x, y, w, h};
     SurfaceHandle surface;
     // A large image of one colour throughout (a dimming layer, say) is drawn stretched from a
@@ -234,13 +261,23 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
     if (w * h > kProbe * kProbe * 4) {
         surface = Rasterise(*svg, kProbe, kProbe, {0, 0, kProbe, kProbe});
         if (surface && OneColour(*surface)) {
-            part = whole;
+            part = {0, 0, width, height};
         } else {
+            // A flat shape larger than the screen (a ring of light) at half the resolution,
+            // stretched: only its edges could tell, by a pixel.
+            if (surface && width * height > kHalvedFrom && Flat(*surface)) {
+                rasterWidth = (width + 1) / 2;
+                rasterHeight = (height + 1) / 2;
+                const int left = x / 2;
+                const int top = y / 2;
+                part = {left, top, std::min(rasterWidth, (x + w + 1) / 2) - left,
+                        std::min(rasterHeight, (y + h + 1) / 2) - top};
+            }
             surface.reset();
         }
     }
     if (!surface) {
-        surface = Rasterise(*svg, width, height, part);
+        surface = Rasterise(*svg, rasterWidth, rasterHeight, part);
     }
     if (surface && rgba != kUntinted) {
         BakeTint(*surface, rgba);
@@ -263,8 +300,9 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
     const auto share = [](int at, int of) {
         return static_cast<float>(at) / static_cast<float>(of);
     };
-    entry.covers = {share(part.x, width), share(part.y, height), share(part.x + part.width, width),
-                    share(part.y + part.height, height)};
+    entry.covers = {share(part.x, rasterWidth), share(part.y, rasterHeight),
+                    share(part.x + part.width, rasterWidth),
+                    share(part.y + part.height, rasterHeight)};
     entry.lastUsed = frame_;
     return &entry;
 }

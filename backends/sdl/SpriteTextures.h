@@ -37,7 +37,8 @@ struct SpriteTexture {
 // that keeps changing (a tween) takes the nearest larger of a few sizes, so an animation does
 // not rasterise anew each frame. Of a sprite larger than the screen only the part that is
 // seen is rasterised (to a grid of whole tiles, so that a small move keeps its raster), so no
-// raster is larger than the screen. Textures unused for a while are freed.
+// raster is larger than the screen; one of flat colours larger than a phone's screen is made
+// at half resolution and stretched. Textures unused for a while are freed.
 //
 // For a software renderer, which tints slowly, a colour held for a few frames is baked into a
 // texture of its own.

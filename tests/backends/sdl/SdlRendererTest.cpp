@@ -349,9 +349,11 @@ TEST_F(SdlRendererLists, ASpriteLargerThanTheScreenIsRasterisedWhereItIsSeen) {
             for (int x = 0; x < 450; x += 7) {
                 const float distance = std::hypot(static_cast<float>(x) + 0.5f - cx,
                                                   static_cast<float>(y) + 0.5f - cy);
-                if (distance < radius - 2) {
+                // A flat shape this large is rasterised at half resolution: its edge is
+                // softer by a pixel or two.
+                if (distance < radius - 4) {
                     ASSERT_EQ(picture_.PixelAt(x, y), kWhite) << x << "," << y;
-                } else if (distance > radius + 2) {
+                } else if (distance > radius + 4) {
                     ASSERT_EQ(picture_.PixelAt(x, y), kBlack) << x << "," << y;
                 }
             }
@@ -369,6 +371,16 @@ TEST_F(SdlRendererLists, ASpriteLargerThanTheScreenIsRasterisedWhereItIsSeen) {
     EXPECT_LE(part.covers.top, seen.top);
     EXPECT_GE(part.covers.right, seen.right);
     EXPECT_GE(part.covers.bottom, seen.bottom);
+    // Half resolution is for flat shapes only, and only past a phone's screen.
+    const auto widthOf = [this](const std::string& sprite, float side) {
+        const SpriteTexture whole = renderer_.Sprites().Get(sprite, side, side, {1, 1, 1, 1});
+        int w = 0;
+        SDL_QueryTexture(whole.texture, nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    EXPECT_LE(widthOf("disc", 2000), 1100);
+    EXPECT_GE(widthOf("disc", 1200), 1200);
+    EXPECT_GE(widthOf("stripes", 2000), 2000);
 }
 TEST_F(SdlRendererLists, LargeTranslucentShapesAtTheBackGiveTheSamePixelsFromTheirTexture) {
     const std::vector<ui::DrawItem> rings = {
