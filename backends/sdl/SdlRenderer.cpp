@@ -184,14 +184,15 @@ void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame)
                 target.x = std::round(target.x);
                 target.y = std::round(target.y);
             }
-            Tint(text.texture, color);
+            SDL_Texture* texture = text.texture;
+            Tint(texture, color);
             if (upright) {
-                SDL_RenderCopyF(&renderer_, text.texture, nullptr, &target);
+                SDL_RenderCopyF(&renderer_, texture, nullptr, &target);
                 continue;
             }
             // Every run turns about the block's anchor, so the block turns as one.
             const SDL_FPoint pivot{anchor.x - target.x, anchor.y - target.y};
-            SDL_RenderCopyExF(&renderer_, text.texture, nullptr, &target, -label.rotation, &pivot,
+            SDL_RenderCopyExF(&renderer_, texture, nullptr, &target, -label.rotation, &pivot,
                               SDL_FLIP_NONE);
         }
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "sdl/DrawColor.h"
 #include "sdl/SvgRaster.h"
 
 namespace corvela::backends {
@@ -22,30 +23,6 @@ constexpr int kSettledFrames = 6;
 
 int Whole(float pixels) {
     return std::max(1, static_cast<int>(std::lround(pixels)));
-}
-
-std::uint32_t Byte(float channel) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
-
-std::uint32_t Packed(const engine::Color& color) {
-    return Byte(color.r) << 24 | Byte(color.g) << 16 | Byte(color.b) << 8 | Byte(color.a);
-}
-
-// Multiplies every pixel by the colour, as SDL's colour and alpha modulation would.
-void BakeTint(SDL_Surface& surface, std::uint32_t rgba) {
-    const std::uint32_t tint[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF,
-                                   rgba & 0xFF};
-    SDL_LockSurface(&surface);
-    for (int y = 0; y < surface.h; ++y) {
-        auto* pixel = static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x, pixel += 4) {
-            for (int channel = 0; channel < 4; ++channel) {  // RGBA32 holds bytes in that order
-                pixel[channel] = static_cast<Uint8>((pixel[channel] * tint[channel] + 127) / 255);
-            }
-        }
-    }
-    SDL_UnlockSurface(&surface);
 }
 
 // The side of the raster that tells whether a large image is of one colour.
@@ -191,14 +168,34 @@ SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float he
     if (const Entry* baked = Find(tinted)) {
         return {baked->texture.get(), true, baked->covers};
     }
-    if (Settled(tinted)) {
-        if (const Entry* baked = Make(tinted)) {
-            return {baked->texture.get(), true, baked->covers};
-        }
-    } else {
-        standIns_ = true;
+    // Baked at once, even for a colour that changes every frame (a fade): multiplying the
+    // pixels once costs less than the software renderer's tinted blend of them.
+    if (const Entry* baked = Bake(*entry, tinted)) {
+        return {baked->texture.get(), true, baked->covers};
     }
     return {entry->texture.get(), false, entry->covers};
+}
+
+const SpriteTextures::Entry* SpriteTextures::Bake(const Entry& base, const Key& tinted) {
+    if (!base.pixels) {
+        return nullptr;
+    }
+    SurfaceHandle surface(SDL_DuplicateSurface(base.pixels.get()));
+    if (!surface) {
+        return nullptr;
+    }
+    BakeTint(*surface, std::get<3>(tinted));
+    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Entry& entry = textures_[tinted];
+    entry.texture = std::move(texture);
+    entry.covers = base.covers;
+    entry.lastUsed = frame_;
+    return &entry;
 }
 
 bool SpriteTextures::Prepare(std::string_view sprite, float width, float height,
@@ -215,7 +212,8 @@ bool SpriteTextures::Prepare(std::string_view sprite, float width, float height,
     if (bakeTints_ && rgba != kUntinted) {
         Key tinted = base;
         std::get<3>(tinted) = rgba;
-        if (Find(tinted) == nullptr && Make(tinted) != nullptr) {
+        if (const Entry* untinted = Find(base);
+            untinted != nullptr && Find(tinted) == nullptr && Bake(*untinted, tinted) != nullptr) {
             made = true;
         }
     }
@@ -282,6 +280,10 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
     if (surface && rgba != kUntinted) {
         BakeTint(*surface, rgba);
     }
+    SurfaceHandle pixels;
+    if (surface && bakeTints_ && rgba == kUntinted) {
+        pixels.reset(SDL_DuplicateSurface(surface.get()));  // what tints are baked from
+    }
     TextureHandle texture;
     if (surface) {
         texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
@@ -297,6 +299,7 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
     ++rasters_;
     Entry& entry = textures_[key];
     entry.texture = std::move(texture);
+    entry.pixels = std::move(pixels);
     const auto share = [](int at, int of) {
         return static_cast<float>(at) / static_cast<float>(of);
     };
@@ -310,6 +313,12 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
 void SpriteTextures::EndFrame() {
     ++frame_;
     unsettled_ = std::exchange(standIns_, false);
+    // Colours that were not drawn again at once (a fade's steps) go soon: they come back
+    // cheaply from the untinted pixels.
+    std::erase_if(textures_, [this](const auto& item) {
+        return std::get<3>(item.first) != kUntinted &&
+               item.second.lastUsed + kSettledFrames < frame_;
+    });
     if (frame_ % 60 != 0) {
         return;
     }

@@ -40,8 +40,8 @@ struct SpriteTexture {
 // raster is larger than the screen; one of flat colours larger than a phone's screen is made
 // at half resolution and stretched. Textures unused for a while are freed.
 //
-// For a software renderer, which tints slowly, a colour held for a few frames is baked into a
-// texture of its own.
+// For a software renderer, which tints slowly, every colour is baked into a texture of its own,
+// from the untinted raster's pixels; a colour not drawn again within a few frames is dropped.
 class SpriteTextures {
   public:
     SpriteTextures(SDL_Renderer& renderer, std::filesystem::path folder, platform::Log& log,
@@ -75,6 +75,7 @@ class SpriteTextures {
     using Key = std::tuple<std::string, int, int, std::uint32_t, int, int, int, int>;
     struct Entry {
         TextureHandle texture;
+        SurfaceHandle pixels;  // an untinted raster's, where tints are baked
         SpriteShare covers;
         std::uint64_t lastUsed = 0;
     };
@@ -89,6 +90,8 @@ class SpriteTextures {
     bool Settled(const Key& key);
     const Entry* Find(const Key& key);
     const Entry* Make(const Key& key);
+    // The tinted texture made from `base`'s pixels; null when it keeps none.
+    const Entry* Bake(const Entry& base, const Key& tinted);
     const std::string* SvgText(const std::string& sprite);
 
     SDL_Renderer& renderer_;
