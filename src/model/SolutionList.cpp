@@ -55,11 +55,6 @@ void Write(std::uint8_t* at, std::size_t width, std::size_t index) {
 
 }  // namespace
 
-// Left unset: every record is written before it is read.
-std::unique_ptr<std::uint8_t[]> SolutionRecords::NewBlock() const {
-    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[perBlock_ * stride_]);
-}
-
 std::size_t SolutionRecords::RecordBytes(std::size_t numbers, std::size_t mostCandidates) {
     return numbers * IndexWidth(mostCandidates);
 }
@@ -77,8 +72,8 @@ void SolutionRecords::SetCandidates(std::shared_ptr<const SolutionCandidates> ca
     blocks_.clear();
 }
 
-std::uint8_t* SolutionRecords::RecordAt(std::size_t solution) const {
-    return blocks_[solution / perBlock_].get() + (solution % perBlock_) * stride_;
+const std::uint8_t* SolutionRecords::RecordAt(std::size_t solution) const {
+    return blocks_[solution / perBlock_].data() + (solution % perBlock_) * stride_;
 }
 
 std::size_t SolutionRecords::Choice(std::size_t solution, std::size_t number) const {
@@ -86,10 +81,15 @@ std::size_t SolutionRecords::Choice(std::size_t solution, std::size_t number) co
 }
 
 void SolutionRecords::Add(std::span<const std::size_t> choice) {
+    const std::size_t end = (count_ % perBlock_ + 1) * stride_;
     if (count_ == blocks_.size() * perBlock_) {
-        blocks_.push_back(NewBlock());
+        blocks_.emplace_back();
     }
-    std::uint8_t* record = RecordAt(count_);
+    // A block grows to its full size by doubling: a level of few solutions takes little.
+    if (std::vector<std::uint8_t>& block = blocks_.back(); block.size() < end) {
+        block.resize(std::min(perBlock_ * stride_, std::max({end, 2 * block.size(), kFirstBytes})));
+    }
+    std::uint8_t* record = blocks_.back().data() + (count_ % perBlock_) * stride_;
     if (width_ == 1) {
         for (std::size_t i = 0; i < choice.size(); ++i) {
             record[i] = static_cast<std::uint8_t>(choice[i]);
@@ -134,13 +134,13 @@ void SolutionRecords::Reorder(const std::vector<std::uint32_t>& rankOf, std::siz
         next[rank] = at;
         at += here;
     }
-    std::vector<std::unique_ptr<std::uint8_t[]>> sorted(blocks_.size());
-    for (auto& block : sorted) {
-        block = NewBlock();
+    std::vector<std::vector<std::uint8_t>> sorted(blocks_.size());
+    for (std::size_t block = 0; block < blocks_.size(); ++block) {
+        sorted[block].resize(blocks_[block].size());
     }
     for (std::size_t i = 0; i < count_; ++i) {
         const std::size_t to = next[rankOf[i]]++;
-        std::memcpy(sorted[to / perBlock_].get() + (to % perBlock_) * stride_, RecordAt(i),
+        std::memcpy(sorted[to / perBlock_].data() + (to % perBlock_) * stride_, RecordAt(i),
                     stride_);
     }
     blocks_ = std::move(sorted);

@@ -49,11 +49,11 @@ class SolutionRecords {
     friend class SolutionList;
     // Records per block: about 256 KB each, so that growing never copies what is there.
     static constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
+    static constexpr std::size_t kFirstBytes = 256;
 
     void SetCandidates(std::shared_ptr<const SolutionCandidates> candidates);
     void Add(std::span<const std::size_t> choice);
-    std::uint8_t* RecordAt(std::size_t solution) const;
-    std::unique_ptr<std::uint8_t[]> NewBlock() const;
+    const std::uint8_t* RecordAt(std::size_t solution) const;
     void Reorder(const std::vector<std::uint32_t>& rankOf, std::size_t most);
 
     std::shared_ptr<const SolutionCandidates> candidates_;
@@ -61,7 +61,7 @@ class SolutionRecords {
     std::size_t stride_ = 0;  // bytes a solution takes
     std::size_t perBlock_ = 1;
     std::size_t count_ = 0;
-    std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+    std::vector<std::vector<std::uint8_t>> blocks_;
 };
 
 template <class Rank>

@@ -1,6 +1,7 @@
 #include "model/SolutionSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace corvela {
@@ -63,11 +64,13 @@ bool SolutionSearch::Prepare(WorkBudget& budget) {
     }
     // Where an endpoint takes one path only, it is one more cell of the path's own: then a
     // single mask test tells whether two candidates cross.
-    masks_.assign(options.size(), {});
+    masks_.clear();
+    firstOf_.assign(1, 0);
     for (std::size_t number = 0; number < options.size(); ++number) {
         for (const CrossingKey& key : keys_[number]) {
-            masks_[number].push_back(greedy_ ? key.cells : key.cells | std::uint64_t{1} << key.end);
+            masks_.push_back(greedy_ ? key.cells : key.cells | std::uint64_t{1} << key.end);
         }
+        firstOf_.push_back(masks_.size());
     }
     std::size_t most = 0;
     for (const auto& keys : keys_) {
@@ -84,23 +87,24 @@ bool SolutionSearch::Prepare(WorkBudget& budget) {
     // Which later numbers each candidate can take cells from: a bit per number, so a
     // level of more numbers than bits goes without the forward check.
     forward_ = options.size() <= 64;
-    touches_.assign(options.size(), {});
+    touches_.assign(masks_.size(), 0);
     if (forward_) {
-        std::vector<std::uint64_t> reach(options.size(), 0);
+        std::array<std::uint64_t, 64> reach{};
         for (std::size_t number = 0; number < options.size(); ++number) {
-            for (const std::uint64_t mask : masks_[number]) {
+            for (const std::uint64_t mask : Masks(number)) {
                 reach[number] |= mask;
             }
         }
         for (std::size_t number = 0; number < options.size(); ++number) {
-            for (const std::uint64_t mask : masks_[number]) {
+            for (std::size_t candidate = firstOf_[number]; candidate < firstOf_[number + 1];
+                 ++candidate) {
                 std::uint64_t touched = 0;
                 for (std::size_t later = number + 1; later < options.size(); ++later) {
-                    if ((reach[later] & mask) != 0) {
+                    if ((reach[later] & masks_[candidate]) != 0) {
                         touched |= std::uint64_t{1} << later;
                     }
                 }
-                touches_[number].push_back(touched);
+                touches_[candidate] = touched;
             }
         }
     }
@@ -110,13 +114,13 @@ bool SolutionSearch::Prepare(WorkBudget& budget) {
 }
 
 SolutionSearch::Outcome SolutionSearch::Walk(WorkBudget& budget) {
-    const std::size_t count = masks_.size();
+    const std::size_t count = keys_.size();
     if (count == 0) {
         return Outcome::Done;
     }
     for (;;) {
         const std::size_t j = depth_;
-        const std::vector<std::uint64_t>& masks = masks_[j];
+        const std::span<const std::uint64_t> masks = Masks(j);
         const std::uint64_t taken = j == 0 ? 0 : occupied_[j - 1];
         const std::size_t first = next_[j];
         std::size_t k = first;
@@ -190,11 +194,11 @@ bool SolutionSearch::LaterNumbersSupported(std::size_t index, std::size_t candid
     }
     const std::uint64_t taken = occupied_[index];
     // Only numbers with a candidate on the new path's cells can have lost their support.
-    std::uint64_t touched = touches_[index][candidate];
+    std::uint64_t touched = touches_[firstOf_[index] + candidate];
     while (touched != 0) {
         const auto later = static_cast<std::size_t>(std::countr_zero(touched));
         touched &= touched - 1;
-        const std::vector<std::uint64_t>& masks = masks_[later];
+        const std::span<const std::uint64_t> masks = Masks(later);
         std::size_t support = supports_[later];
         if ((masks[support] & taken) == 0) {
             continue;
@@ -215,7 +219,8 @@ bool SolutionSearch::LaterNumbersSupported(std::size_t index, std::size_t candid
 void SolutionSearch::Place(std::size_t index, std::size_t candidate) {
     chosen_[index] = candidate;
     trailMarks_[index] = trail_.size();
-    occupied_[index] = (index == 0 ? 0 : occupied_[index - 1]) | masks_[index][candidate];
+    occupied_[index] =
+        (index == 0 ? 0 : occupied_[index - 1]) | masks_[firstOf_[index] + candidate];
     if (greedy_) {
         ++usedCounts_[static_cast<std::size_t>(keys_[index][candidate].end)];
     }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,12 @@ class SolutionSearch {
     bool greedy_;
     std::vector<std::vector<CrossingKey>> keys_;
     // Per candidate the cells it may not share: its crossing key's, and its endpoint too
-    // unless endpoints take several paths (Greedy).
-    std::vector<std::vector<std::uint64_t>> masks_;
+    // unless endpoints take several paths (Greedy); number i's are [firstOf_[i], firstOf_[i+1]).
+    std::vector<std::uint64_t> masks_;
+    std::vector<std::size_t> firstOf_;
+    std::span<const std::uint64_t> Masks(std::size_t number) const {
+        return {masks_.data() + firstOf_[number], firstOf_[number + 1] - firstOf_[number]};
+    }
     // The solution form of each candidate (own midPoints, EndValue 0), made once: paths are
     // never changed and compared by value, so solutions share them.
     std::shared_ptr<SolutionCandidates> copies_ = std::make_shared<SolutionCandidates>();
@@ -99,7 +104,7 @@ class SolutionSearch {
     // the placed paths (those before it cannot fit here, nor anywhere below), and what each
     // placement changed of them, to be undone when it is taken back.
     bool forward_ = false;
-    std::vector<std::vector<std::uint64_t>> touches_;  // later numbers a candidate reaches
+    std::vector<std::uint64_t> touches_;  // later numbers each candidate reaches
     std::vector<std::size_t> supports_;
     struct SupportChange {
         std::uint32_t number;
