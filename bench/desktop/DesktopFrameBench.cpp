@@ -192,6 +192,8 @@ void BM_FadeFrame(benchmark::State& state) {
 constexpr const char* kIdleScenes[] = {"game", "menu", "levels"};
 
 // The desktop's own loop on a screen nobody touches: the play screen, the menu, the levels.
+// core_percent is the loop's thread, as the game runs it; process_percent every thread of the
+// benchmark, which also holds what its earlier runs left behind.
 void BM_IdleCpu(benchmark::State& state) {
     ChooseFullLevel();
     const char* scene = kIdleScenes[state.range(3)];
@@ -201,11 +203,12 @@ void BM_IdleCpu(benchmark::State& state) {
     }
     const char* chosen = std::getenv("CORVELA_IDLE_SECONDS");
     const double seconds = chosen != nullptr ? std::max(1.0, std::atof(chosen)) : 10.0;
-    double share = 0;
+    bench::LoopShares shares;
     for (auto _ : state) {
-        share = rig.Window()->LoopCpuShare(2.0, seconds);
+        shares = rig.Window()->LoopCpuShare(2.0, seconds);
     }
-    state.counters["core_percent"] = share * 100;
+    state.counters["core_percent"] = shares.loop * 100;
+    state.counters["process_percent"] = shares.process * 100;
 }
 
 constexpr int kSizes[][2] = {{540, 960}, {1080, 1920}};

@@ -1,6 +1,8 @@
 #include "WindowRig.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <thread>
@@ -37,6 +39,12 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+double ThreadSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 WindowRig::WindowRig(int width, int height, bool softwareRenderer, const std::string& scene)
@@ -58,20 +66,26 @@ void WindowRig::Frame() {
     SDL_RenderPresent(&window_.Renderer());
 }
 
-double WindowRig::LoopCpuShare(double warmUp, double seconds) {
-    double cpu = 0;
+LoopShares WindowRig::LoopCpuShare(double warmUp, double seconds) {
+    LoopShares shares;
+    // The loop's own thread, as the game's loop runs; the process also holds what earlier
+    // runs of the benchmark left (threads of searches told to stop, SDL's own).
+    clockid_t loopClock{};
+    pthread_getcpuclockid(pthread_self(), &loopClock);
     std::thread clock([&] {
         std::this_thread::sleep_for(std::chrono::duration<double>(warmUp));
         const double before = CpuSeconds();
+        const double loopBefore = ThreadSeconds(loopClock);
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        cpu = CpuSeconds() - before;
+        shares.process = (CpuSeconds() - before) / seconds;
+        shares.loop = (ThreadSeconds(loopClock) - loopBefore) / seconds;
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     });
     backends::FrameLoop(window_, host_, game_.Engine()).Run();
     clock.join();
-    return cpu / seconds;
+    return shares;
 }
 
 }  // namespace corvela::bench
