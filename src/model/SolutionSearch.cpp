@@ -64,8 +64,15 @@ bool SolutionSearch::Prepare(WorkBudget& budget) {
     }
     // Where an endpoint takes one path only, it is one more cell of the path's own: then a
     // single mask test tells whether two candidates cross.
+    std::size_t total = 0;
+    for (const auto& keys : keys_) {
+        total += keys.size();
+    }
     masks_.clear();
-    firstOf_.assign(1, 0);
+    masks_.reserve(total);
+    firstOf_.clear();
+    firstOf_.reserve(options.size() + 1);
+    firstOf_.push_back(0);
     for (std::size_t number = 0; number < options.size(); ++number) {
         for (const CrossingKey& key : keys_[number]) {
             masks_.push_back(greedy_ ? key.cells : key.cells | std::uint64_t{1} << key.end);
@@ -84,6 +91,7 @@ bool SolutionSearch::Prepare(WorkBudget& budget) {
     supports_.assign(options.size(), 0);
     trailMarks_.assign(options.size(), 0);
     trail_.clear();
+    trail_.reserve(options.size() * 4);
     // Which later numbers each candidate can take cells from: a bit per number, so a
     // level of more numbers than bits goes without the forward check.
     forward_ = options.size() <= 64;
