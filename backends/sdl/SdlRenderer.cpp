@@ -141,12 +141,53 @@ void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& fra
                                 std::round(part.bottom * target.h) - top};
         // The plain copy: SDL's software renderer turns every turned or flipped copy into a
         // temporary surface first, which costs more than the blend.
-        SDL_RenderCopyF(&renderer_, texture.texture, nullptr, &covered);
+        CopyOnScreen(texture.texture, covered, frame);
         return;
     }
     // SDL turns clockwise on a y-down screen; the engine counter-clockwise on a y-up one.
     SDL_RenderCopyExF(&renderer_, texture.texture, nullptr, &target, -sprite.rotation, nullptr,
                       sprite.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Only the texture's pixels that reach the output: SDL's software renderer stretches a copy
+// into a temporary surface of the whole target first, which for a dimming layer twice the
+// screen's size is most of a frame. The part is whole texture pixels, so it lands where the
+// whole would.
+void SdlRenderer::CopyOnScreen(SDL_Texture* texture, const SDL_FRect& target,
+                               const PixelFrame& frame) {
+    const float left = std::max(target.x, 0.0f);
+    const float top = std::max(target.y, 0.0f);
+    const float right = std::min(target.x + target.w, frame.pixelWidth);
+    const float bottom = std::min(target.y + target.h, frame.pixelHeight);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    if (left == target.x && top == target.y && right == target.x + target.w &&
+        bottom == target.y + target.h) {
+        SDL_RenderCopyF(&renderer_, texture, nullptr, &target);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float perPixelX = target.w / static_cast<float>(width);
+    const float perPixelY = target.h / static_cast<float>(height);
+    const auto first = [](float offset, float perPixel, int most) {
+        return std::clamp(static_cast<int>(std::floor(offset / perPixel)), 0, most);
+    };
+    const auto last = [](float offset, float perPixel, int most) {
+        return std::clamp(static_cast<int>(std::ceil(offset / perPixel)), 0, most);
+    };
+    const int x0 = first(left - target.x, perPixelX, width);
+    const int y0 = first(top - target.y, perPixelY, height);
+    const int x1 = last(right - target.x, perPixelX, width);
+    const int y1 = last(bottom - target.y, perPixelY, height);
+    const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect part{target.x + static_cast<float>(x0) * perPixelX,
+                         target.y + static_cast<float>(y0) * perPixelY,
+                         static_cast<float>(x1 - x0) * perPixelX,
+                         static_cast<float>(y1 - y0) * perPixelY};
+    SDL_RenderCopyF(&renderer_, texture, &source, &part);
 }
 
 void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
