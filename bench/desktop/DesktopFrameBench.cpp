@@ -46,7 +46,8 @@ class Rig {
             try {
                 window_ = std::make_unique<bench::WindowRig>(width, height,
                                                              output == kWindowSoftware, scene);
-                label += " window " + window_->RendererName();
+                label +=
+                    " window " + window_->RendererName() + " on " + SDL_GetCurrentVideoDriver();
             } catch (const std::exception& error) {
                 state.SkipWithError(error.what());
             }

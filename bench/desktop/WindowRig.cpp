@@ -19,6 +19,9 @@ Uint32 WindowedSubsystems() {
     if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
         throw std::runtime_error("no display to open a window on");
     }
+    // The headless runs before set the dummy driver, whose waiting for events polls: a window
+    // must be on the display's own, as the game's is.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 }
 
