@@ -26,6 +26,9 @@ Uint32 WindowedSubsystems() {
 }
 
 backends::WindowOptions WindowOf(int width, int height, bool softwareRenderer) {
+    // A software window before left its hint for plain-memory window pixels, which would
+    // keep this one from an accelerated renderer: each run starts as the game does.
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     backends::WindowOptions options;
     options.width = width;
     options.height = height;
