@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "sdl/KeyActions.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr double kLongestFrame = 0.1;
 constexpr double kBackgroundWait = 0.1;
 
-double Now() {
+double PerformanceSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -26,10 +27,11 @@ int RefreshRateOf(SDL_Window& window) {
 
 }  // namespace
 
-FrameLoop::FrameLoop(SdlWindow& window, SdlHost& host, engine::HostEvents& engine)
+FrameLoop::FrameLoop(SdlWindow& window, SdlHost& host, engine::HostEvents& engine, Clock clock)
     : window_(window),
       host_(host),
       engine_(engine),
+      clock_(clock ? std::move(clock) : Clock(PerformanceSeconds)),
       pacer_(RefreshRateOf(window.Window()), window.HasVsync()),
       wakeEvent_(SDL_RegisterEvents(1)) {
     SyncSize();
@@ -131,7 +133,7 @@ bool FrameLoop::HandleEvent(const SDL_Event& event) {
 }
 
 void FrameLoop::RunFrame(double seconds) {
-    const double start = Now();
+    const double start = clock_();
     engine_.Tick(seconds);
     const bool presented = engine_.FrameDrawn();
     if (presented) {
@@ -141,13 +143,13 @@ void FrameLoop::RunFrame(double seconds) {
 }
 
 void FrameLoop::Pace(bool presented, double start) {
-    const double sleep = pacer_.AfterFrame(presented, start, Now());
+    const double sleep = pacer_.AfterFrame(presented, start, clock_());
     if (sleep > 0) {
         SDL_Delay(static_cast<Uint32>(sleep * 1000));
     }
 }
 
-bool FrameLoop::WaitForEvent(double seconds) {
+std::optional<SDL_Event> FrameLoop::WaitForEvent(double seconds) {
     SDL_Event event;
     int got = 0;
     if (std::isinf(seconds)) {
@@ -156,7 +158,10 @@ bool FrameLoop::WaitForEvent(double seconds) {
         // Rounded up: waking a hair early would only cost a second wait.
         got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)));
     }
-    return got == 0 || HandleEvent(event);
+    if (got == 0) {
+        return std::nullopt;
+    }
+    return event;
 }
 
 bool FrameLoop::PollEvents() {
@@ -170,14 +175,15 @@ bool FrameLoop::PollEvents() {
 }
 
 void FrameLoop::Run() {
-    double last = Now();
+    double last = clock_();
     while (true) {
         if (inBackground_) {
             // Paused, as on a phone: no time passes for the game and nothing is drawn.
-            if (!WaitForEvent(kBackgroundWait) || !PollEvents()) {
+            const std::optional<SDL_Event> event = WaitForEvent(kBackgroundWait);
+            if ((event && !HandleEvent(*event)) || !PollEvents()) {
                 return;
             }
-            last = Now();
+            last = clock_();
             continue;
         }
         if (!PollEvents()) {
@@ -188,17 +194,19 @@ void FrameLoop::Run() {
             if (engine_.PrepareAhead()) {
                 continue;  // events first, then perhaps more
             }
-            const bool goOn = WaitForEvent(idle);
-            const double now = Now();
-            // The whole wait passes, not only a frame's worth: what is due comes on time.
+            const std::optional<SDL_Event> event = WaitForEvent(idle);
+            const double now = clock_();
+            // The whole wait passes, not only a frame's worth: what is due comes on time. It
+            // passes before the event that ended it, or what that event starts (a toast, a
+            // key's two-second window) would find its time already spent.
             engine_.PassIdleTime(std::min(now - last, idle));
             last = now;
-            if (!goOn) {
+            if (event && !HandleEvent(*event)) {
                 return;
             }
             continue;
         }
-        const double now = Now();
+        const double now = clock_();
         RunFrame(std::min(now - last, kLongestFrame));
         last = now;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/engine/HostEvents.h"
 #include "sdl/FramePacer.h"
 #include "sdl/GestureFilter.h"
@@ -14,7 +17,10 @@ namespace corvela::backends {
 // by a timer at the display's refresh rate.
 class FrameLoop {
   public:
-    FrameLoop(SdlWindow& window, SdlHost& host, engine::HostEvents& engine);
+    // Seconds on a steady clock; SDL's performance counter unless a test drives its own.
+    using Clock = std::function<double()>;
+
+    FrameLoop(SdlWindow& window, SdlHost& host, engine::HostEvents& engine, Clock clock = {});
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
@@ -28,9 +34,9 @@ class FrameLoop {
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SyncSize();
     void SetInBackground(bool inBackground);
-    // Waits for an event at most `seconds` (forever when infinite); false once the game
-    // should quit.
-    bool WaitForEvent(double seconds);
+    // Waits for an event at most `seconds` (forever when infinite) and hands it back
+    // unhandled: none when the time ran out.
+    static std::optional<SDL_Event> WaitForEvent(double seconds);
     bool PollEvents();
     void RunFrame(double seconds);
     // After a frame begun at `start`: sleeps out the rest of a display frame, unless
@@ -40,6 +46,7 @@ class FrameLoop {
     SdlWindow& window_;
     SdlHost& host_;
     engine::HostEvents& engine_;
+    Clock clock_;
     GestureFilter gestures_;
     FramePacer pacer_;
     Uint32 wakeEvent_;

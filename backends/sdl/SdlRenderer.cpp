@@ -89,26 +89,88 @@ void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& fra
         return;
     }
     if (frame.OffScreen(sprite.corners)) {
-        unseen_.push_back({sprite.sprite, width, height, sprite.color});
-        return;
-    }
-    const SpriteTexture texture = sprites_.Get(sprite.sprite, width, height, sprite.color);
-    if (texture.texture == nullptr) {
+        // One larger than the screen is rasterised in part, once it is seen.
+        if (width <= frame.pixelWidth && height <= frame.pixelHeight) {
+            unseen_.push_back({sprite.sprite, width, height, sprite.color});
+        }
         return;
     }
     const engine::Vec2 center = frame.ToPixels(sprite.center);
     SDL_FRect target{center.x - width / 2, center.y - height / 2, width, height};
-    if (sprite.rotation == 0 && !sprite.mirrored) {
+    const bool upright = sprite.rotation == 0 && !sprite.mirrored;
+    SpriteShare seen;
+    if (upright) {
         // Whole pixels keep an upright raster as sharp as it was made.
         target.x = std::round(target.x);
         target.y = std::round(target.y);
         target.w = std::round(target.w);
         target.h = std::round(target.h);
+        seen = {(0 - target.x) / target.w, (0 - target.y) / target.h,
+                (frame.pixelWidth - target.x) / target.w,
+                (frame.pixelHeight - target.y) / target.h};
+    }
+    const SpriteTexture texture = sprites_.Get(sprite.sprite, width, height, sprite.color, seen);
+    if (texture.texture == nullptr) {
+        return;
     }
     Tint(texture.texture, texture.tinted ? engine::Color{} : sprite.color);
+    if (upright) {
+        // On whole pixels too, or SDL would stretch a raster of the very size by a hair.
+        const SpriteShare& part = texture.covers;
+        const float left = std::round(part.left * target.w);
+        const float top = std::round(part.top * target.h);
+        const SDL_FRect covered{target.x + left, target.y + top,
+                                std::round(part.right * target.w) - left,
+                                std::round(part.bottom * target.h) - top};
+        // The plain copy: SDL's software renderer turns every turned or flipped copy into a
+        // temporary surface first, which costs more than the blend.
+        CopyOnScreen(texture.texture, covered, frame);
+        return;
+    }
     // SDL turns clockwise on a y-down screen; the engine counter-clockwise on a y-up one.
     SDL_RenderCopyExF(&renderer_, texture.texture, nullptr, &target, -sprite.rotation, nullptr,
                       sprite.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Only the texture's pixels that reach the output: SDL's software renderer stretches a copy
+// into a temporary surface of the whole target first, which for a dimming layer twice the
+// screen's size is most of a frame. The part is whole texture pixels, so it lands where the
+// whole would.
+void SdlRenderer::CopyOnScreen(SDL_Texture* texture, const SDL_FRect& target,
+                               const PixelFrame& frame) {
+    const float left = std::max(target.x, 0.0f);
+    const float top = std::max(target.y, 0.0f);
+    const float right = std::min(target.x + target.w, frame.pixelWidth);
+    const float bottom = std::min(target.y + target.h, frame.pixelHeight);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    if (left == target.x && top == target.y && right == target.x + target.w &&
+        bottom == target.y + target.h) {
+        SDL_RenderCopyF(&renderer_, texture, nullptr, &target);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float perPixelX = target.w / static_cast<float>(width);
+    const float perPixelY = target.h / static_cast<float>(height);
+    const auto first = [](float offset, float perPixel, int most) {
+        return std::clamp(static_cast<int>(std::floor(offset / perPixel)), 0, most);
+    };
+    const auto last = [](float offset, float perPixel, int most) {
+        return std::clamp(static_cast<int>(std::ceil(offset / perPixel)), 0, most);
+    };
+    const int x0 = first(left - target.x, perPixelX, width);
+    const int y0 = first(top - target.y, perPixelY, height);
+    const int x1 = last(right - target.x, perPixelX, width);
+    const int y1 = last(bottom - target.y, perPixelY, height);
+    const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect part{target.x + static_cast<float>(x0) * perPixelX,
+                         target.y + static_cast<float>(y0) * perPixelY,
+                         static_cast<float>(x1 - x0) * perPixelX,
+                         static_cast<float>(y1 - y0) * perPixelY};
+    SDL_RenderCopyF(&renderer_, texture, &source, &part);
 }
 
 void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
@@ -146,10 +208,15 @@ void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame)
                 target.x = std::round(target.x);
                 target.y = std::round(target.y);
             }
+            SDL_Texture* texture = text.texture;
+            Tint(texture, color);
+            if (upright) {
+                SDL_RenderCopyF(&renderer_, texture, nullptr, &target);
+                continue;
+            }
             // Every run turns about the block's anchor, so the block turns as one.
             const SDL_FPoint pivot{anchor.x - target.x, anchor.y - target.y};
-            Tint(text.texture, color);
-            SDL_RenderCopyExF(&renderer_, text.texture, nullptr, &target, -label.rotation, &pivot,
+            SDL_RenderCopyExF(&renderer_, texture, nullptr, &target, -label.rotation, &pivot,
                               SDL_FLIP_NONE);
         }
     }

@@ -43,6 +43,7 @@ class SdlRenderer final : public engine::Renderer {
   private:
     PixelFrame FrameFor(const ui::DrawList& list) const;
     void DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame);
+    void CopyOnScreen(SDL_Texture* texture, const SDL_FRect& target, const PixelFrame& frame);
     void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame);
 
     // A sprite the last frame left out, as it would be drawn.

@@ -16,6 +16,9 @@ SdlWindow::SdlWindow(const WindowOptions& options) {
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     }
     if (!renderer_) {
+        // Else SDL may back the window's pixels with an OpenGL texture, which on a machine
+        // without a graphics driver costs more than all the drawing: plain memory it is.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) {

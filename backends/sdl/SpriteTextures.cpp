@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "sdl/DrawColor.h"
 #include "sdl/SvgRaster.h"
 
 namespace corvela::backends {
@@ -24,45 +25,49 @@ int Whole(float pixels) {
     return std::max(1, static_cast<int>(std::lround(pixels)));
 }
 
-std::uint32_t Byte(float channel) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
-
-std::uint32_t Packed(const engine::Color& color) {
-    return Byte(color.r) << 24 | Byte(color.g) << 16 | Byte(color.b) << 8 | Byte(color.a);
-}
-
-// Multiplies every pixel by the colour, as SDL's colour and alpha modulation would.
-void BakeTint(SDL_Surface& surface, std::uint32_t rgba) {
-    const std::uint32_t tint[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF,
-                                   rgba & 0xFF};
-    SDL_LockSurface(&surface);
-    for (int y = 0; y < surface.h; ++y) {
-        auto* pixel = static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x, pixel += 4) {
-            for (int channel = 0; channel < 4; ++channel) {  // RGBA32 holds bytes in that order
-                pixel[channel] = static_cast<Uint8>((pixel[channel] * tint[channel] + 127) / 255);
-            }
-        }
-    }
-    SDL_UnlockSurface(&surface);
-}
-
 // The side of the raster that tells whether a large image is of one colour.
 constexpr int kProbe = 64;
 
-SurfaceHandle Rasterise(const std::string& svg, int width, int height) {
-    const std::string sized = SvgSizedTo(svg, width, height);
+SurfaceHandle Rasterise(const std::string& svg, int width, int height, const RasterPart& part) {
+    const std::string sized = SvgPartSizedTo(svg, width, height, part);
     SurfaceHandle surface;
     if (!sized.empty()) {
         SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        surface.reset(IMG_LoadSizedSVG_RW(source, part.width, part.height));
         SDL_RWclose(source);
     }
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     return surface;
+}
+
+// Rasters at least this large are made of the part on screen only; smaller ones whole, so
+// that a sprite sliding in (a page turn) keeps one raster.
+constexpr int kPartsFrom = 512 * 512;
+// A part reaches out to whole tiles of this many pixels.
+constexpr int kTile = 64;
+
+// The raster's part that holds the share `from`..`to` of `whole` pixels, out to whole tiles.
+std::pair<int, int> Span(float from, float to, int whole) {
+    int begin =
+        static_cast<int>(std::floor(std::clamp(from, 0.0f, 1.0f) * static_cast<float>(whole)));
+    int end = static_cast<int>(std::ceil(std::clamp(to, 0.0f, 1.0f) * static_cast<float>(whole)));
+    begin = begin / kTile * kTile;
+    end = std::min(whole, (end + kTile - 1) / kTile * kTile);
+    if (end <= begin) {
+        return {0, whole};
+    }
+    return {begin, end - begin};
+}
+
+RasterPart PartFor(int width, int height, const SpriteShare& seen) {
+    if (width * height < kPartsFrom) {
+        return {0, 0, width, height};
+    }
+    const auto [x, w] = Span(seen.left, seen.right, width);
+    const auto [y, h] = Span(seen.top, seen.bottom, height);
+    return {x, y, w, h};
 }
 
 // Every pixel the same, edges included.
@@ -78,6 +83,31 @@ bool OneColour(SDL_Surface& surface) {
     }
     SDL_UnlockSurface(&surface);
     return same;
+}
+
+// Rasters larger than a phone's screen (1080 × 1920) may be made at half resolution.
+constexpr int kHalvedFrom = 1080 * 1920;
+// A flat image: regions of one colour, so that few pixels of its probe differ from a
+// neighbour (the edges of two discs are about a fifth); detail or a gradient gives many.
+constexpr int kMostEdgePercent = 25;
+
+bool Flat(SDL_Surface& surface) {
+    SDL_LockSurface(&surface);
+    const auto pixel = [&surface](int x, int y) {
+        return static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
+    };
+    int edges = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint8* here = pixel(x, y);
+            const bool differs =
+                (x + 1 < surface.w && !std::equal(here, here + 4, pixel(x + 1, y))) ||
+                (y + 1 < surface.h && !std::equal(here, here + 4, pixel(x, y + 1)));
+            edges += differs ? 1 : 0;
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return edges * 100 <= kMostEdgePercent * surface.w * surface.h;
 }
 
 }  // namespace
@@ -97,52 +127,80 @@ bool SpriteTextures::Settled(const Key& key) {
     return wish.frames >= kSettledFrames;
 }
 
-SDL_Texture* SpriteTextures::Find(const Key& key) {
+const SpriteTextures::Entry* SpriteTextures::Find(const Key& key) {
     auto found = textures_.find(key);
     if (found == textures_.end()) {
         return nullptr;
     }
     found->second.lastUsed = frame_;
-    return found->second.texture.get();
+    return &found->second;
+}
+
+SpriteTextures::Key SpriteTextures::KeyOf(std::string name, int width, int height,
+                                          std::uint32_t rgba, const SpriteShare& seen) {
+    const RasterPart part = PartFor(width, height, seen);
+    return {std::move(name), width, height, rgba, part.x, part.y, part.width, part.height};
 }
 
 SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float height,
-                                  const engine::Color& tint) {
+                                  const engine::Color& tint, const SpriteShare& seen) {
     std::string name(sprite);
-    Key base{name, Whole(width), Whole(height), kUntinted};
-    SDL_Texture* texture = Find(base);
-    if (texture == nullptr && !Settled(base)) {
+    Key base = KeyOf(name, Whole(width), Whole(height), kUntinted, seen);
+    const Entry* entry = Find(base);
+    if (entry == nullptr && !Settled(base)) {
         const Key exact = base;
-        std::get<1>(base) = RasterStep(width);
-        std::get<2>(base) = RasterStep(height);
+        base = KeyOf(name, RasterStep(width), RasterStep(height), kUntinted, seen);
         standIns_ = standIns_ || base != exact;
-        texture = Find(base);
+        entry = Find(base);
     }
-    if (texture == nullptr) {
-        texture = Make(base);
+    if (entry == nullptr) {
+        entry = Make(base);
+    }
+    if (entry == nullptr) {
+        return {};
     }
     const std::uint32_t rgba = Packed(tint);
-    if (texture == nullptr || !bakeTints_ || rgba == kUntinted) {
-        return {texture, false};
+    if (!bakeTints_ || rgba == kUntinted) {
+        return {entry->texture.get(), false, entry->covers};
     }
-    const Key tinted{name, std::get<1>(base), std::get<2>(base), rgba};
-    if (SDL_Texture* baked = Find(tinted)) {
-        return {baked, true};
+    Key tinted = base;
+    std::get<3>(tinted) = rgba;
+    if (const Entry* baked = Find(tinted)) {
+        return {baked->texture.get(), true, baked->covers};
     }
-    if (Settled(tinted)) {
-        if (SDL_Texture* baked = Make(tinted)) {
-            return {baked, true};
-        }
-    } else {
-        standIns_ = true;
+    // Baked at once, even for a colour that changes every frame (a fade): multiplying the
+    // pixels once costs less than the software renderer's tinted blend of them.
+    if (const Entry* baked = Bake(*entry, tinted)) {
+        return {baked->texture.get(), true, baked->covers};
     }
-    return {texture, false};
+    return {entry->texture.get(), false, entry->covers};
+}
+
+const SpriteTextures::Entry* SpriteTextures::Bake(const Entry& base, const Key& tinted) {
+    if (!base.pixels) {
+        return nullptr;
+    }
+    SurfaceHandle surface(SDL_DuplicateSurface(base.pixels.get()));
+    if (!surface) {
+        return nullptr;
+    }
+    BakeTint(*surface, std::get<3>(tinted));
+    TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Entry& entry = textures_[tinted];
+    entry.texture = std::move(texture);
+    entry.covers = base.covers;
+    entry.lastUsed = frame_;
+    return &entry;
 }
 
 bool SpriteTextures::Prepare(std::string_view sprite, float width, float height,
                              const engine::Color& tint) {
-    const std::string name(sprite);
-    const Key base{name, Whole(width), Whole(height), kUntinted};
+    const Key base = KeyOf(std::string(sprite), Whole(width), Whole(height), kUntinted, {});
     bool made = false;
     if (Find(base) == nullptr) {
         if (Make(base) == nullptr) {
@@ -152,8 +210,10 @@ bool SpriteTextures::Prepare(std::string_view sprite, float width, float height,
     }
     const std::uint32_t rgba = Packed(tint);
     if (bakeTints_ && rgba != kUntinted) {
-        const Key tinted{name, std::get<1>(base), std::get<2>(base), rgba};
-        if (Find(tinted) == nullptr && Make(tinted) != nullptr) {
+        Key tinted = base;
+        std::get<3>(tinted) = rgba;
+        if (const Entry* untinted = Find(base);
+            untinted != nullptr && Find(tinted) == nullptr && Bake(*untinted, tinted) != nullptr) {
             made = true;
         }
     }
@@ -183,26 +243,46 @@ const std::string* SpriteTextures::SvgText(const std::string& sprite) {
     return found->second ? &*found->second : nullptr;
 }
 
-SDL_Texture* SpriteTextures::Make(const Key& key) {
-    const auto& [sprite, width, height, rgba] = key;
+const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
+    const auto& [sprite, width, height, rgba, x, y, w, h] = key;
     const std::string* svg = SvgText(sprite);
     if (svg == nullptr) {
         return nullptr;
     }
+    // What the texture holds, as a share of the sprite, and in the pixels of the raster made.
+    int rasterWidth = width;
+    int rasterHeight = height;
+    RasterPart part{x, y, w, h};
     SurfaceHandle surface;
     // A large image of one colour throughout (a dimming layer, say) is drawn stretched from a
     // small raster of it: the same pixels without rasterising millions of them.
-    if (width * height > kProbe * kProbe * 4) {
-        surface = Rasterise(*svg, kProbe, kProbe);
-        if (surface && !OneColour(*surface)) {
+    if (w * h > kProbe * kProbe * 4) {
+        surface = Rasterise(*svg, kProbe, kProbe, {0, 0, kProbe, kProbe});
+        if (surface && OneColour(*surface)) {
+            part = {0, 0, width, height};
+        } else {
+            // A flat shape larger than the screen (a ring of light) at half the resolution,
+            // stretched: only its edges could tell, by a pixel.
+            if (surface && width * height > kHalvedFrom && Flat(*surface)) {
+                rasterWidth = (width + 1) / 2;
+                rasterHeight = (height + 1) / 2;
+                const int left = x / 2;
+                const int top = y / 2;
+                part = {left, top, std::min(rasterWidth, (x + w + 1) / 2) - left,
+                        std::min(rasterHeight, (y + h + 1) / 2) - top};
+            }
             surface.reset();
         }
     }
     if (!surface) {
-        surface = Rasterise(*svg, width, height);
+        surface = Rasterise(*svg, rasterWidth, rasterHeight, part);
     }
     if (surface && rgba != kUntinted) {
         BakeTint(*surface, rgba);
+    }
+    SurfaceHandle pixels;
+    if (surface && bakeTints_ && rgba == kUntinted) {
+        pixels.reset(SDL_DuplicateSurface(surface.get()));  // what tints are baked from
     }
     TextureHandle texture;
     if (surface) {
@@ -219,13 +299,26 @@ SDL_Texture* SpriteTextures::Make(const Key& key) {
     ++rasters_;
     Entry& entry = textures_[key];
     entry.texture = std::move(texture);
+    entry.pixels = std::move(pixels);
+    const auto share = [](int at, int of) {
+        return static_cast<float>(at) / static_cast<float>(of);
+    };
+    entry.covers = {share(part.x, rasterWidth), share(part.y, rasterHeight),
+                    share(part.x + part.width, rasterWidth),
+                    share(part.y + part.height, rasterHeight)};
     entry.lastUsed = frame_;
-    return entry.texture.get();
+    return &entry;
 }
 
 void SpriteTextures::EndFrame() {
     ++frame_;
     unsettled_ = std::exchange(standIns_, false);
+    // Colours that were not drawn again at once (a fade's steps) go soon: they come back
+    // cheaply from the untinted pixels.
+    std::erase_if(textures_, [this](const auto& item) {
+        return std::get<3>(item.first) != kUntinted &&
+               item.second.lastUsed + kSettledFrames < frame_;
+    });
     if (frame_ % 60 != 0) {
         return;
     }

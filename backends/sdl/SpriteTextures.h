@@ -16,18 +16,32 @@
 
 namespace corvela::backends {
 
+// A share of a sprite's rectangle, each side from 0 to 1 (left, top: 0; right, bottom: 1).
+struct SpriteShare {
+    float left = 0;
+    float top = 0;
+    float right = 1;
+    float bottom = 1;
+
+    friend bool operator==(const SpriteShare&, const SpriteShare&) = default;
+};
+
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
     bool tinted = false;             // the colour is in the pixels already
+    SpriteShare covers;              // the part of the sprite the texture holds
 };
 
 // Sprite images as textures, rasterised from <folder>/<name>.svg at the pixel size they are
 // drawn at. A size held for a few frames in a row gets a raster of exactly that size; a size
 // that keeps changing (a tween) takes the nearest larger of a few sizes, so an animation does
-// not rasterise anew each frame. Textures unused for a while are freed.
+// not rasterise anew each frame. Of a sprite larger than the screen only the part that is
+// seen is rasterised (to a grid of whole tiles, so that a small move keeps its raster), so no
+// raster is larger than the screen; one of flat colours larger than a phone's screen is made
+// at half resolution and stretched. Textures unused for a while are freed.
 //
-// For a software renderer, which tints slowly, a colour held for a few frames is baked into a
-// texture of its own.
+// For a software renderer, which tints slowly, every colour is baked into a texture of its own,
+// from the untinted raster's pixels; a colour not drawn again within a few frames is dropped.
 class SpriteTextures {
   public:
     SpriteTextures(SDL_Renderer& renderer, std::filesystem::path folder, platform::Log& log,
@@ -35,8 +49,9 @@ class SpriteTextures {
 
     // What to draw `sprite` with at `width` × `height` pixels in `tint`; no texture when the
     // sprite has no file or does not rasterise (said once in the log).
-    SpriteTexture Get(std::string_view sprite, float width, float height,
-                      const engine::Color& tint);
+    // `seen` is the part of it on the screen; the texture may cover more.
+    SpriteTexture Get(std::string_view sprite, float width, float height, const engine::Color& tint,
+                      const SpriteShare& seen = {});
 
     // Makes the textures that Get would settle on for these arguments, ahead of their first
     // frame; false when they were there already (or the sprite does not rasterise).
@@ -56,9 +71,12 @@ class SpriteTextures {
 
   private:
     static constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
-    using Key = std::tuple<std::string, int, int, std::uint32_t>;  // name, size, RGBA
+    // Name, size, RGBA, and the part rasterised: x, y, width, height in the size's pixels.
+    using Key = std::tuple<std::string, int, int, std::uint32_t, int, int, int, int>;
     struct Entry {
         TextureHandle texture;
+        SurfaceHandle pixels;  // an untinted raster's, where tints are baked
+        SpriteShare covers;
         std::uint64_t lastUsed = 0;
     };
     // How long a key has been asked for, frame after frame.
@@ -67,9 +85,13 @@ class SpriteTextures {
         int frames = 0;
     };
 
+    static Key KeyOf(std::string name, int width, int height, std::uint32_t rgba,
+                     const SpriteShare& seen);
     bool Settled(const Key& key);
-    SDL_Texture* Find(const Key& key);
-    SDL_Texture* Make(const Key& key);
+    const Entry* Find(const Key& key);
+    const Entry* Make(const Key& key);
+    // The tinted texture made from `base`'s pixels; null when it keeps none.
+    const Entry* Bake(const Entry& base, const Key& tinted);
     const std::string* SvgText(const std::string& sprite);
 
     SDL_Renderer& renderer_;

@@ -46,7 +46,8 @@ class Rig {
             try {
                 window_ = std::make_unique<bench::WindowRig>(width, height,
                                                              output == kWindowSoftware, scene);
-                label += " window " + window_->RendererName();
+                label +=
+                    " window " + window_->RendererName() + " on " + SDL_GetCurrentVideoDriver();
             } catch (const std::exception& error) {
                 state.SkipWithError(error.what());
             }
@@ -99,11 +100,14 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// From nothing (SDL not started) to the play screen's first frame drawn, against a bare SDL
-// program doing the same steps: the rasters and texts of what that frame shows.
+constexpr const char* kScenes[] = {"splash", "menu", "map", "levels", "game"};
+
+// From nothing (SDL not started) to a scene's first frame drawn, against a bare SDL program
+// doing the same steps: the rasters and texts of what that frame shows.
 void BM_FirstFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
+    const char* scene = kScenes[state.range(2)];
     std::vector<double> game;
     bench::FrameSteps steps;
     for (auto _ : state) {
@@ -111,7 +115,7 @@ void BM_FirstFrame(benchmark::State& state) {
         Game::Level = 1;
         const auto start = std::chrono::steady_clock::now();
         auto shot = std::make_unique<desktop::ScreenshotGame>(desktop::ScreenSize{width, height},
-                                                              bench::DesktopBenchFiles(), "game");
+                                                              bench::DesktopBenchFiles(), scene);
         shot->Frame();
         game.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         state.SetIterationTime(game.back() / 1000);
@@ -129,7 +133,8 @@ void BM_FirstFrame(benchmark::State& state) {
     state.counters["game_ms"] = Median(game);
     state.counters["bare_sdl_ms"] = Median(bare);
     state.counters["ratio"] = Median(game) / std::max(1e-9, Median(bare));
-    state.SetLabel(std::to_string(width) + "x" + std::to_string(height) + " headless");
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(height) + " " + scene +
+                   " headless");
 }
 
 // A path dragged to and fro along its cells, one cell a frame, on a field otherwise full.
@@ -188,6 +193,8 @@ void BM_FadeFrame(benchmark::State& state) {
 constexpr const char* kIdleScenes[] = {"game", "menu", "levels"};
 
 // The desktop's own loop on a screen nobody touches: the play screen, the menu, the levels.
+// core_percent is the loop's thread, as the game runs it; process_percent every thread of the
+// benchmark, which also holds what its earlier runs left behind.
 void BM_IdleCpu(benchmark::State& state) {
     ChooseFullLevel();
     const char* scene = kIdleScenes[state.range(3)];
@@ -197,20 +204,15 @@ void BM_IdleCpu(benchmark::State& state) {
     }
     const char* chosen = std::getenv("CORVELA_IDLE_SECONDS");
     const double seconds = chosen != nullptr ? std::max(1.0, std::atof(chosen)) : 10.0;
-    double share = 0;
+    bench::LoopShares shares;
     for (auto _ : state) {
-        share = rig.Window()->LoopCpuShare(2.0, seconds);
+        shares = rig.Window()->LoopCpuShare(2.0, seconds);
     }
-    state.counters["core_percent"] = share * 100;
+    state.counters["core_percent"] = shares.loop * 100;
+    state.counters["process_percent"] = shares.process * 100;
 }
 
 constexpr int kSizes[][2] = {{540, 960}, {1080, 1920}};
-
-void Sizes(benchmark::internal::Benchmark* bench) {
-    for (const auto& size : kSizes) {
-        bench->Args({size[0], size[1]});
-    }
-}
 
 void SizesAndOutputs(benchmark::internal::Benchmark* bench) {
     for (const int output : {kHeadless, kWindowSoftware, kWindowDefault}) {
@@ -230,8 +232,16 @@ void ScenesInWindows(benchmark::internal::Benchmark* bench) {
     }
 }
 
+void SizesAndScenes(benchmark::internal::Benchmark* bench) {
+    for (std::int64_t scene = 0; scene < std::ssize(kScenes); ++scene) {
+        for (const auto& size : kSizes) {
+            bench->Args({size[0], size[1], scene});
+        }
+    }
+}
+
 BENCHMARK(BM_FirstFrame)
-    ->Apply(Sizes)
+    ->Apply(SizesAndScenes)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

@@ -17,6 +17,12 @@
 
 namespace corvela::bench {
 
+// Shares of one core.
+struct LoopShares {
+    double loop = 0;     // the thread that runs the desktop's loop
+    double process = 0;  // every thread of the process
+};
+
 // The game in a real window, silent, offline and with stores in memory, for what only a
 // window shows: presenting frames, and what the desktop's own loop costs.
 class WindowRig {
@@ -29,9 +35,9 @@ class WindowRig {
 
     // One frame of 1/60 s, drawn and presented.
     void Frame();
-    // The desktop's main loop for `warmUp` seconds and then `seconds` more; the share of one
-    // core the process used in the second span.
-    double LoopCpuShare(double warmUp, double seconds);
+    // The desktop's main loop for `warmUp` seconds and then `seconds` more; the shares of one
+    // core used in the second span.
+    LoopShares LoopCpuShare(double warmUp, double seconds);
 
   private:
     backends::StderrFileLog log_;

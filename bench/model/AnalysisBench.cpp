@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -32,6 +33,7 @@ void BM_AnalysisAtTheGamesBounds(benchmark::State& state, const char* file) {
     const auto field = std::make_shared<const Field>(level.field);
     AnalysisStats stats;
     std::size_t solutions = 0;
+    std::size_t solutionBytes = 0;
     for (auto _ : state) {
         auto options = std::make_shared<PathOptionList>(level.PathOptions);
         auto list = std::make_shared<SolutionList>();
@@ -39,10 +41,21 @@ void BM_AnalysisAtTheGamesBounds(benchmark::State& state, const char* file) {
         analysis.Resume(WorkBudget::NoDeadline());
         stats = analysis.Stats();
         solutions = list->Count();
+        solutionBytes =
+            list->WithLock([](const SolutionRecords& records) { return records.Bytes(); });
     }
     state.counters["solutions"] = static_cast<double>(solutions);
     state.counters["candidates"] = static_cast<double>(stats.candidates);
     state.counters["walkSteps"] = static_cast<double>(stats.walkSteps);
+    state.counters["placed"] = static_cast<double>(stats.search.pathsPlaced);
+    state.counters["tried"] = static_cast<double>(stats.search.candidatesTried);
+    // The search's own time per solution it recorded, candidates not counted.
+    state.counters["us_per_solution"] =
+        solutions == 0 ? 0
+                       : std::chrono::duration<double, std::micro>(stats.search.total).count() /
+                             static_cast<double>(solutions);
+    state.counters["bytes_per_solution"] =
+        solutions == 0 ? 0 : static_cast<double>(solutionBytes) / static_cast<double>(solutions);
     state.counters["memoryBound"] = stats.search.memoryBound ? 1 : 0;
     state.counters["searched"] = stats.searched ? 1 : 0;
     state.counters["peakRssMB"] = PeakRssMegabytes();

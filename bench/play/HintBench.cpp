@@ -101,9 +101,8 @@ void HintLockHeld(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        Game::Solutions->WithLock([](auto solutions) {
-            RankByFit(solutions, Game::Paths);
-            benchmark::DoNotOptimize(solutions.front().get());
+        Game::Solutions->WithLock([](SolutionRecords& solutions) {
+            benchmark::DoNotOptimize(RankByFit(solutions, Game::Paths));
         });
     }
     state.counters["solutions"] = static_cast<double>(level.Solutions());

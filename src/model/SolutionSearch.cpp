@@ -1,6 +1,8 @@
 #include "model/SolutionSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace corvela {
 
@@ -14,16 +16,11 @@ SolutionSearch::SolutionSearch(std::shared_ptr<const Field> field,
       log_(std::move(log)),
       maxSolutionBytes_(maxSolutionBytes),
       rule_(*field_),
+      greedy_(field_->IsGreedyMode()),
       startTime_(std::chrono::steady_clock::now()) {}
 
-std::size_t SolutionSearch::SolutionBytes(std::size_t paths) {
-    // The Solution with its shared control block, its vector of paths, and its slot in the
-    // list, which grows by doubling; each heap block costs the allocator about 16 bytes.
-    constexpr std::size_t kPerAllocation = 16;
-    constexpr std::size_t kControlBlock = 16;
-    return sizeof(Solution) + kControlBlock + kPerAllocation +
-           paths * sizeof(std::shared_ptr<const Path>) + kPerAllocation +
-           2 * sizeof(std::shared_ptr<Solution>);
+std::size_t SolutionSearch::SolutionBytes(std::size_t paths, std::size_t mostCandidates) {
+    return SolutionRecords::RecordBytes(paths, mostCandidates);
 }
 
 SolutionSearch::Outcome SolutionSearch::SearchUntil(WorkBudget::Clock::time_point deadline) {
@@ -48,12 +45,12 @@ bool SolutionSearch::Prepare(WorkBudget& budget) {
     const PathOptionList& options = *pathOptions_;
     if (keys_.empty()) {
         keys_.assign(options.size(), {});
-        copies_.assign(options.size(), {});
+        copies_->assign(options.size(), {});
     }
     for (; preparing_ < options.size(); ++preparing_) {
         const auto& paths = options[preparing_].Paths;
         auto& keys = keys_[preparing_];
-        auto& copies = copies_[preparing_];
+        auto& copies = (*copies_)[preparing_];
         while (keys.size() < paths.size()) {
             if (budget.Spent()) {
                 return false;
@@ -65,9 +62,60 @@ bool SolutionSearch::Prepare(WorkBudget& budget) {
             keys.push_back(rule_.KeyOf(path));
         }
     }
+    // Where an endpoint takes one path only, it is one more cell of the path's own: then a
+    // single mask test tells whether two candidates cross.
+    std::size_t total = 0;
+    for (const auto& keys : keys_) {
+        total += keys.size();
+    }
+    masks_.clear();
+    masks_.reserve(total);
+    firstOf_.clear();
+    firstOf_.reserve(options.size() + 1);
+    firstOf_.push_back(0);
+    for (std::size_t number = 0; number < options.size(); ++number) {
+        for (const CrossingKey& key : keys_[number]) {
+            masks_.push_back(greedy_ ? key.cells : key.cells | std::uint64_t{1} << key.end);
+        }
+        firstOf_.push_back(masks_.size());
+    }
+    std::size_t most = 0;
+    for (const auto& keys : keys_) {
+        most = std::max(most, keys.size());
+    }
+    recordBytes_ = SolutionBytes(options.size(), most);
+    solutions_->SetCandidates(copies_);
     next_.assign(options.size(), 0);
     chosen_.assign(options.size(), 0);
     occupied_.assign(options.size(), 0);
+    supports_.assign(options.size(), 0);
+    trailMarks_.assign(options.size(), 0);
+    trail_.clear();
+    trail_.reserve(options.size() * 4);
+    // Which later numbers each candidate can take cells from: a bit per number, so a
+    // level of more numbers than bits goes without the forward check.
+    forward_ = options.size() <= 64;
+    touches_.assign(masks_.size(), 0);
+    if (forward_) {
+        std::array<std::uint64_t, 64> reach{};
+        for (std::size_t number = 0; number < options.size(); ++number) {
+            for (const std::uint64_t mask : Masks(number)) {
+                reach[number] |= mask;
+            }
+        }
+        for (std::size_t number = 0; number < options.size(); ++number) {
+            for (std::size_t candidate = firstOf_[number]; candidate < firstOf_[number + 1];
+                 ++candidate) {
+                std::uint64_t touched = 0;
+                for (std::size_t later = number + 1; later < options.size(); ++later) {
+                    if ((reach[later] & masks_[candidate]) != 0) {
+                        touched |= std::uint64_t{1} << later;
+                    }
+                }
+                touches_[candidate] = touched;
+            }
+        }
+    }
     usedCounts_.assign(field_->CellCount(), 0);
     prepared_ = true;
     return true;
@@ -80,7 +128,16 @@ SolutionSearch::Outcome SolutionSearch::Walk(WorkBudget& budget) {
     }
     for (;;) {
         const std::size_t j = depth_;
-        if (next_[j] == keys_[j].size()) {
+        const std::span<const std::uint64_t> masks = Masks(j);
+        const std::uint64_t taken = j == 0 ? 0 : occupied_[j - 1];
+        const std::size_t first = next_[j];
+        std::size_t k = first;
+        while (k < masks.size() && (masks[k] & taken) != 0) {
+            ++k;
+        }
+        stats_.candidatesTried += k - first;
+        next_[j] = k;
+        if (k == masks.size()) {
             if (j == 0) {
                 return Outcome::Done;
             }
@@ -91,15 +148,21 @@ SolutionSearch::Outcome SolutionSearch::Walk(WorkBudget& budget) {
         if (budget.Spent()) {
             return budget.StopRequested() ? Outcome::Stopped : Outcome::Paused;
         }
-        const std::size_t k = next_[j]++;
+        next_[j] = k + 1;
         ++stats_.candidatesTried;
-        if (j > 0 && !Fits(keys_[j][k], j)) {
+        if (greedy_ && j > 0 && !EndHasRoom(keys_[j][k])) {
             continue;
         }
         Place(j, k);
         if (j + 1 < count) {
+            // A placement that leaves a later number without a free candidate has no
+            // solution below it; cutting it off early changes nothing that is found.
+            if (!LaterNumbersSupported(j, k)) {
+                Unplace(j);
+                continue;
+            }
             depth_ = j + 1;
-            next_[depth_] = 0;
+            next_[depth_] = forward_ ? supports_[depth_] : 0;
             continue;
         }
         const bool recorded = RecordSolution();
@@ -128,43 +191,68 @@ SolutionSearch::Outcome SolutionSearch::End(Outcome outcome) {
     return outcome;
 }
 
-bool SolutionSearch::Fits(const CrossingKey& key, std::size_t placedCount) const {
-    // The union of the placed paths' cells stands for testing each placed path in turn:
-    // the answer is the same and the order of the tests cannot change it.
-    if ((key.cells & occupied_[placedCount - 1]) != 0) {
-        return false;
-    }
+bool SolutionSearch::EndHasRoom(const CrossingKey& key) const {
     const std::int32_t used = usedCounts_[static_cast<std::size_t>(key.end)];
     return used == 0 || rule_.HasRoom(key.end, used);
 }
 
+bool SolutionSearch::LaterNumbersSupported(std::size_t index, std::size_t candidate) {
+    if (!forward_) {
+        return true;
+    }
+    const std::uint64_t taken = occupied_[index];
+    // Only numbers with a candidate on the new path's cells can have lost their support.
+    std::uint64_t touched = touches_[firstOf_[index] + candidate];
+    while (touched != 0) {
+        const auto later = static_cast<std::size_t>(std::countr_zero(touched));
+        touched &= touched - 1;
+        const std::span<const std::uint64_t> masks = Masks(later);
+        std::size_t support = supports_[later];
+        if ((masks[support] & taken) == 0) {
+            continue;
+        }
+        do {
+            ++support;
+        } while (support < masks.size() && (masks[support] & taken) != 0);
+        if (support == masks.size()) {
+            return false;
+        }
+        trail_.push_back(
+            {static_cast<std::uint32_t>(later), static_cast<std::uint32_t>(supports_[later])});
+        supports_[later] = support;
+    }
+    return true;
+}
+
 void SolutionSearch::Place(std::size_t index, std::size_t candidate) {
-    const CrossingKey& key = keys_[index][candidate];
     chosen_[index] = candidate;
-    occupied_[index] = (index == 0 ? 0 : occupied_[index - 1]) | key.cells;
-    ++usedCounts_[static_cast<std::size_t>(key.end)];
+    trailMarks_[index] = trail_.size();
+    occupied_[index] =
+        (index == 0 ? 0 : occupied_[index - 1]) | masks_[firstOf_[index] + candidate];
+    if (greedy_) {
+        ++usedCounts_[static_cast<std::size_t>(keys_[index][candidate].end)];
+    }
     ++stats_.pathsPlaced;
 }
 
 void SolutionSearch::Unplace(std::size_t index) {
-    const CrossingKey& key = keys_[index][chosen_[index]];
-    --usedCounts_[static_cast<std::size_t>(key.end)];
+    while (trail_.size() > trailMarks_[index]) {
+        supports_[trail_.back().number] = trail_.back().support;
+        trail_.pop_back();
+    }
+    if (greedy_) {
+        --usedCounts_[static_cast<std::size_t>(keys_[index][chosen_[index]].end)];
+    }
 }
 
 // Each solution is a different choice of one candidate per start number, and candidates of
 // one number are different paths, so no recorded solution can equal another: no test needed.
 bool SolutionSearch::RecordSolution() {
-    const std::size_t bytes = SolutionBytes(copies_.size());
-    if (bytes > maxSolutionBytes_ - std::min(solutionBytes_, maxSolutionBytes_)) {
+    if (recordBytes_ > maxSolutionBytes_ - std::min(solutionBytes_, maxSolutionBytes_)) {
         return false;
     }
-    solutionBytes_ += bytes;
-    auto solution = std::make_shared<Solution>();
-    solution->Paths.reserve(copies_.size());
-    for (std::size_t i = 0; i < copies_.size(); ++i) {
-        solution->Paths.push_back(copies_[i][chosen_[i]]);
-    }
-    solutions_->Add(std::move(solution));
+    solutionBytes_ += recordBytes_;
+    solutions_->Add(chosen_);
     if (!stats_.firstSolution) {
         stats_.firstSolution = std::chrono::steady_clock::now() - startTime_;
     }

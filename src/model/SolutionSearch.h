@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ class SolutionSearch {
     const SearchStats& Stats() const { return stats_; }
     const std::shared_ptr<SolutionList>& Solutions() const { return solutions_; }
 
-    // What one recorded solution of `paths` paths costs in memory, as the bound counts it.
-    static std::size_t SolutionBytes(std::size_t paths);
+    // What one recorded solution of `paths` paths costs in memory, as the bound counts it,
+    // when no number has more than `mostCandidates` candidates.
+    static std::size_t SolutionBytes(std::size_t paths, std::size_t mostCandidates = 256);
 
   private:
     bool Prepare(WorkBudget& budget);
@@ -63,7 +65,11 @@ class SolutionSearch {
     Outcome End(Outcome outcome);
     void Place(std::size_t index, std::size_t candidate);
     void Unplace(std::size_t index);
-    bool Fits(const CrossingKey& key, std::size_t placedCount) const;
+    // In a Greedy level: whether the candidate's endpoint takes one more path.
+    bool EndHasRoom(const CrossingKey& key) const;
+    // After placing `candidate` at `index`: whether every later number still has a
+    // candidate whose cells are free. Each keeps the first such candidate as its support.
+    bool LaterNumbersSupported(std::size_t index, std::size_t candidate);
     bool RecordSolution();
 
     std::shared_ptr<const Field> field_;
@@ -74,18 +80,39 @@ class SolutionSearch {
     std::size_t solutionBytes_ = 0;
 
     CrossingRule rule_;
+    bool greedy_;
     std::vector<std::vector<CrossingKey>> keys_;
+    // Per candidate the cells it may not share: its crossing key's, and its endpoint too
+    // unless endpoints take several paths (Greedy); number i's are [firstOf_[i], firstOf_[i+1]).
+    std::vector<std::uint64_t> masks_;
+    std::vector<std::size_t> firstOf_;
+    std::span<const std::uint64_t> Masks(std::size_t number) const {
+        return {masks_.data() + firstOf_[number], firstOf_[number + 1] - firstOf_[number]};
+    }
     // The solution form of each candidate (own midPoints, EndValue 0), made once: paths are
-    // never changed and compared by value, so solutions may share them.
-    std::vector<std::vector<std::shared_ptr<const Path>>> copies_;
+    // never changed and compared by value, so solutions share them.
+    std::shared_ptr<SolutionCandidates> copies_ = std::make_shared<SolutionCandidates>();
+    std::size_t recordBytes_ = 0;
     std::size_t preparing_ = 0;  // start point whose copies are being made
 
     // The walk: depth_ start points are placed; next_[i] is the next candidate to try there.
     std::size_t depth_ = 0;
     std::vector<std::size_t> next_;
-    std::vector<std::size_t> chosen_;       // candidate index per placed start point
-    std::vector<std::uint64_t> occupied_;   // cells taken after each placement
-    std::vector<std::int32_t> usedCounts_;  // paths of the partial solution per endpoint
+    std::vector<std::size_t> chosen_;      // candidate index per placed start point
+    std::vector<std::uint64_t> occupied_;  // cells taken after each placement
+    // The forward check: for each number its first candidate whose cells are free under
+    // the placed paths (those before it cannot fit here, nor anywhere below), and what each
+    // placement changed of them, to be undone when it is taken back.
+    bool forward_ = false;
+    std::vector<std::uint64_t> touches_;  // later numbers each candidate reaches
+    std::vector<std::size_t> supports_;
+    struct SupportChange {
+        std::uint32_t number;
+        std::uint32_t support;
+    };
+    std::vector<SupportChange> trail_;
+    std::vector<std::size_t> trailMarks_;
+    std::vector<std::int32_t> usedCounts_;  // paths of the partial solution per endpoint (Greedy)
     bool prepared_ = false;
     std::optional<Outcome> ended_;
 

@@ -42,11 +42,14 @@ void Game::OnHintMode() {
 void Game::PlaceHintPath() {
     // Ranked and planned under the solutions lock; solution paths never change once recorded,
     // so the plan needs no lock afterwards.
-    const HintPlan plan = Solutions->WithLock([](auto solutions) {
+    const HintPlan plan = Solutions->WithLock([](SolutionRecords& solutions) {
+        std::int32_t fit = 0;
         if (!Paths.empty()) {
-            RankByFit(solutions, Paths);
+            fit = RankByFit(solutions, Paths);
         }
-        return PlanHint(board, *solutions.front());
+        auto best = solutions.Materialise(0);
+        best->FitPaths = fit;
+        return PlanHint(board, *best);
     });
     for (const Point& start : plan.removals) {
         DeletePath(start);

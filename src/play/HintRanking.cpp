@@ -92,6 +92,43 @@ void RankByFit(std::span<std::shared_ptr<Solution>> solutions,
     ranked.clear();
 }
 
+std::int32_t RankByFit(SolutionRecords& solutions,
+                       const std::vector<std::shared_ptr<const Path>>& paths) {
+    if (solutions.Count() == 0) {
+        return 0;
+    }
+    // A player's path can only equal the candidate of its own start number, and equal
+    // candidates of one number do not exist: a path is held by exactly the solutions that
+    // chose that candidate. So scoring compares indices.
+    struct IndexProbe {
+        std::size_t number = 0;
+        std::size_t candidate = 0;
+    };
+    std::vector<IndexProbe> probes;
+    for (const auto& path : paths) {
+        for (std::size_t number = 0; number < solutions.Numbers(); ++number) {
+            const auto& first = solutions.PathOf(0, number);
+            if (first->startPoint != path->startPoint) {
+                continue;
+            }
+            const std::optional<std::size_t> candidate = solutions.CandidateOf(number, *path);
+            if (candidate) {
+                probes.push_back({number, *candidate});
+            }
+            break;
+        }
+    }
+    const auto fit = [&probes](const SolutionRecords& records, std::size_t solution) {
+        std::size_t held = 0;
+        for (const IndexProbe& probe : probes) {
+            held += records.Choice(solution, probe.number) == probe.candidate ? 1U : 0U;
+        }
+        return held;
+    };
+    solutions.StableSortDescending(fit, paths.size());
+    return static_cast<std::int32_t>(fit(solutions, 0));
+}
+
 std::shared_ptr<const Path> PathFrom(const Solution& solution, const Point& start) {
     const std::optional<std::size_t> entry = EntryOf(solution, start);
     return entry ? solution.Paths[*entry] : nullptr;

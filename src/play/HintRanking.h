@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "model/Path.h"
 #include "model/Solution.h"
+#include "model/SolutionList.h"
 
 namespace corvela {
 
@@ -16,6 +18,11 @@ namespace corvela {
 // candidate, so that equal paths at the same place of two solutions are the same object.
 void RankByFit(std::span<std::shared_ptr<Solution>> solutions,
                const std::vector<std::shared_ptr<const Path>>& paths);
+
+// The same for the recorded solutions of a search, which share their paths by construction;
+// returns the FitPaths of the first solution after the ranking (0 when there is none).
+std::int32_t RankByFit(SolutionRecords& solutions,
+                       const std::vector<std::shared_ptr<const Path>>& paths);
 
 // The path of `solution` that leaves `start`, or null.
 std::shared_ptr<const Path> PathFrom(const Solution& solution, const Point& start);

@@ -201,13 +201,12 @@ TEST(LevelAnalysisOnAWorker, MainThreadMayReorderWhileTheSearchAppends) {
     AnalysisRun run(Runner::WorkerThread, kCheckerboard, Difficulty::Classic8,
                     {.maxSolutionBytes = std::size_t{16} << 20});
     for (int round = 0; round < 50; ++round) {
-        run.analysis->Solutions()->WithLock([](std::span<std::shared_ptr<Solution>> list) {
-            for (auto& s : list) {
-                s->FitPaths = static_cast<std::int32_t>(s->Paths.size() % 3);
-            }
-            std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-                return a->FitPaths > b->FitPaths;
-            });
+        run.analysis->Solutions()->WithLock([](SolutionRecords& list) {
+            list.StableSortDescending(
+                [](const SolutionRecords& records, std::size_t solution) {
+                    return records.Choice(solution, 0) % 3;
+                },
+                2);
         });
         std::this_thread::sleep_for(1ms);
     }

@@ -9,6 +9,7 @@
 #include "model/LevelReader.h"
 #include "model/Path.h"
 #include "model/Solution.h"
+#include "model/SolutionList.h"
 
 namespace corvela {
 namespace {
@@ -158,6 +159,74 @@ TEST(FieldGeometryTest, CornerCells) {
     EXPECT_FLOAT_EQ(bottomRight5.y, -113.6f);
     EXPECT_FLOAT_EQ(topLeft8.x, -233.8f);
     EXPECT_FLOAT_EQ(topLeft8.y, 253.8f);
+}
+
+// Records keep every index of any width, in order across blocks, give back the shared paths,
+// and a reordering is stable and moves whole records.
+TEST(SolutionRecordsTest, KeepIndicesOfEveryWidthAndReorderStably) {
+    struct Case {
+        std::size_t mostCandidates;
+        std::size_t bytesPerIndex;
+    };
+    for (const Case c : {Case{3, 1}, Case{256, 1}, Case{257, 2}, Case{65536, 2}, Case{65537, 4}}) {
+        constexpr std::size_t kNumbers = 40;
+        auto candidates = std::make_shared<SolutionCandidates>(kNumbers);
+        for (std::size_t number = 0; number < kNumbers; ++number) {
+            // Only the last number has many candidates: the widest decides.
+            const std::size_t count = number + 1 == kNumbers ? c.mostCandidates : 2;
+            for (std::size_t i = 0; i < count; ++i) {
+                auto path = std::make_shared<Path>(static_cast<std::int32_t>(i + 1));
+                path->startPoint = Point(static_cast<std::int32_t>(number), 0);
+                (*candidates)[number].push_back(std::move(path));
+            }
+        }
+        EXPECT_EQ(SolutionRecords::RecordBytes(kNumbers, c.mostCandidates),
+                  kNumbers * c.bytesPerIndex);
+        SolutionList list;
+        list.SetCandidates(candidates);
+        // Enough solutions for several blocks of memory.
+        constexpr std::size_t kSolutions = 5000;
+        const auto choice = [&](std::size_t solution, std::size_t number) {
+            return number + 1 == kNumbers ? (solution * 7919) % c.mostCandidates
+                                          : (solution >> (number % 12)) & 1;
+        };
+        std::vector<std::size_t> chosen(kNumbers);
+        for (std::size_t s = 0; s < kSolutions; ++s) {
+            for (std::size_t n = 0; n < kNumbers; ++n) {
+                chosen[n] = choice(s, n);
+            }
+            list.Add(chosen);
+        }
+        ASSERT_EQ(list.Count(), kSolutions);
+        const auto snapshot = list.Snapshot();
+        list.WithLock([&](SolutionRecords& records) {
+            EXPECT_EQ(records.Bytes(), kSolutions * kNumbers * c.bytesPerIndex);
+            for (std::size_t s = 0; s < kSolutions; s += 37) {
+                for (std::size_t n = 0; n < kNumbers; ++n) {
+                    ASSERT_EQ(records.Choice(s, n), choice(s, n)) << s << " " << n;
+                    ASSERT_EQ(snapshot[s]->Paths[n], (*candidates)[n][choice(s, n)]);
+                }
+            }
+            EXPECT_EQ(records.CandidateOf(kNumbers - 1, *(*candidates)[kNumbers - 1].back()),
+                      c.mostCandidates - 1);
+            // By the first number's choice, ones first; within each, the old order.
+            records.StableSortDescending(
+                [](const SolutionRecords& r, std::size_t s) { return r.Choice(s, 0); }, 1);
+            std::vector<std::size_t> expected;
+            for (const std::size_t first : {1U, 0U}) {
+                for (std::size_t s = 0; s < kSolutions; ++s) {
+                    if (choice(s, 0) == first) {
+                        expected.push_back(s);
+                    }
+                }
+            }
+            for (std::size_t at = 0; at < kSolutions; at += 13) {
+                for (std::size_t n = 0; n < kNumbers; ++n) {
+                    ASSERT_EQ(records.Choice(at, n), choice(expected[at], n)) << at << " " << n;
+                }
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -75,6 +75,15 @@ TEST_F(HintRanking, ScoresEverySolutionAndKeepsTheOrderOfEqualOnes) {
                                              searched.begin()));
         }
         EXPECT_THAT(order, ElementsAreArray(c.order));
+        // The game ranks the records themselves: the same order, the same best fit.
+        const std::int32_t best = Game::Solutions->WithLock(
+            [&paths](SolutionRecords& records) { return RankByFit(records, paths); });
+        EXPECT_EQ(best, ranked.front()->FitPaths);
+        const auto records = Game::Solutions->Snapshot();
+        ASSERT_EQ(records.size(), ranked.size());
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            EXPECT_EQ(records[i]->Paths, ranked[i]->Paths) << i;
+        }
     }
 }
 

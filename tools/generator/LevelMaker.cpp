@@ -171,8 +171,9 @@ MadeLevel LevelMaker::Accept(const Blueprint& blueprint, const LevelProbe& probe
     const bool agrees =
         run.readable && run.solutions.size() == 1 &&
         run.solutions.front() == Sorted(blueprint.Paths()) &&
-        run.stats.candidatesTried == probe.search.candidatesTried &&
-        run.stats.pathsPlaced == probe.search.pathsPlaced &&
+        // The game's search cuts off dead branches: never more work than the bounded one.
+        run.stats.candidatesTried <= probe.search.candidatesTried &&
+        run.stats.pathsPlaced <= probe.search.pathsPlaced &&
         (!tutorial || std::all_of(run.candidatesPerNumber.begin(), run.candidatesPerNumber.end(),
                                   [](std::size_t n) { return n == 1; }));
     if (!agrees) {

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "../ScratchDirectory.h"
@@ -329,6 +330,57 @@ TEST_F(SdlRendererLists, ALargeImageOfOneColourIsStretchedFromASmallRaster) {
     for (const auto& [x, y] : {std::pair{0, 0}, {449, 0}, {0, 799}, {449, 799}, {225, 400}}) {
         EXPECT_EQ(picture_.PixelAt(x, y), kRed) << x << "," << y;
     }
+}
+
+// A sprite larger than the screen is rasterised only where it is seen, and drawn where the
+// whole would be: inside the circle white, outside it the clear colour, for circles reaching
+// past every side.
+TEST_F(SdlRendererLists, ASpriteLargerThanTheScreenIsRasterisedWhereItIsSeen) {
+    for (const engine::Vec2 center : {engine::Vec2{300, -200}, {-700, 500}, {0, 0}, {40, 950}}) {
+        const float radius = 1000;  // pixels: the output is 450 × 800, one pixel a unit
+        const ui::DrawList list = ListOf("disc", center, {2 * radius, 2 * radius});
+        for (int draws = 0; draws < 10; ++draws) {
+            renderer_.Draw(list);
+        }
+        ASSERT_FALSE(renderer_.Unsettled());
+        const float cx = 225 + center.x;
+        const float cy = 400 - center.y;
+        for (int y = 0; y < 800; y += 7) {
+            for (int x = 0; x < 450; x += 7) {
+                const float distance = std::hypot(static_cast<float>(x) + 0.5f - cx,
+                                                  static_cast<float>(y) + 0.5f - cy);
+                // A flat shape this large is rasterised at half resolution: its edge is
+                // softer by a pixel or two.
+                if (distance < radius - 4) {
+                    ASSERT_EQ(picture_.PixelAt(x, y), kWhite) << x << "," << y;
+                } else if (distance > radius + 4) {
+                    ASSERT_EQ(picture_.PixelAt(x, y), kBlack) << x << "," << y;
+                }
+            }
+        }
+    }
+    // What a seen part costs: not much more than itself, never the whole.
+    const SpriteShare seen{0.1f, 0.2f, 0.3f, 0.6f};
+    const SpriteTexture part = renderer_.Sprites().Get("disc", 2000, 2000, {1, 1, 1, 1}, seen);
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(SDL_QueryTexture(part.texture, nullptr, nullptr, &width, &height), 0);
+    EXPECT_LE(width, 400 + 128);
+    EXPECT_LE(height, 800 + 128);
+    EXPECT_LE(part.covers.left, seen.left);
+    EXPECT_LE(part.covers.top, seen.top);
+    EXPECT_GE(part.covers.right, seen.right);
+    EXPECT_GE(part.covers.bottom, seen.bottom);
+    // Half resolution is for flat shapes only, and only past a phone's screen.
+    const auto widthOf = [this](const std::string& sprite, float side) {
+        const SpriteTexture whole = renderer_.Sprites().Get(sprite, side, side, {1, 1, 1, 1});
+        int w = 0;
+        SDL_QueryTexture(whole.texture, nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    EXPECT_LE(widthOf("disc", 2000), 1100);
+    EXPECT_GE(widthOf("disc", 1200), 1200);
+    EXPECT_GE(widthOf("stripes", 2000), 2000);
 }
 TEST_F(SdlRendererLists, LargeTranslucentShapesAtTheBackGiveTheSamePixelsFromTheirTexture) {
     const std::vector<ui::DrawItem> rings = {

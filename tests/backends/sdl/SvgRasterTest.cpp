@@ -41,6 +41,36 @@ INSTANTIATE_TEST_SUITE_P(
         SizingCase{R"(<svg></svg>)", ""},                       // no size to keep
         SizingCase{R"(<svg width="10")", ""}));                 // cut off
 
+struct PartCase {
+    const char* svg;
+    RasterPart part;       // of the whole 30 x 12
+    const char* expected;  // empty: no usable svg element, or a part not inside the whole
+};
+
+class SvgPartSizedToTest : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(SvgPartSizedToTest, ViewsThePartOfTheWholesViewBox) {
+    EXPECT_EQ(SvgPartSizedTo(GetParam().svg, 30, 12, GetParam().part), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SvgPartSizedToTest,
+    ::testing::Values(
+        PartCase{
+            R"(<svg width="10" height="20" viewBox="0 0 5 10"><rect/></svg>)",
+            {6, 3, 12, 6},
+            R"(<svg width="12" height="6" viewBox="1 2.5 2 5" preserveAspectRatio="none"><rect/></svg>)"},
+        // Without a view box the size makes one; the whole is SvgSizedTo's.
+        PartCase{R"(<svg width="30" height="12"/>)",
+                 {0, 6, 30, 6},
+                 R"(<svg width="30" height="6" viewBox="0 6 30 6" preserveAspectRatio="none"/>)"},
+        PartCase{R"(<svg viewBox="0 0 2 2"/>)",
+                 {0, 0, 30, 12},
+                 R"(<svg viewBox="0 0 2 2" width="30" height="12" preserveAspectRatio="none"/>)"},
+        PartCase{R"(<svg viewBox="0 0 2 2"/>)", {20, 0, 11, 12}, ""},
+        PartCase{R"(<svg viewBox="0 0 2 2"/>)", {0, 0, 0, 12}, ""},
+        PartCase{R"(<svg viewBox="0 0 0 2"/>)", {0, 0, 5, 5}, ""}));
+
 TEST(SvgSizedTo, RasterisesToExactlyTheAskedShapeFilled) {
     const std::string svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">)"

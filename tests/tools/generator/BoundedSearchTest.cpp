@@ -41,8 +41,8 @@ void PrintTo(const SearchCase& c, std::ostream* out) {
 
 class BoundedSearchTest : public ::testing::TestWithParam<SearchCase> {};
 
-// Unbounded, it must be the game's search exactly: the generator's limits are only sound if
-// its counts are the game's.
+// Unbounded, it must find the game's solutions exactly, and its counts must bound the game's
+// work: the generator's limits are only sound then.
 TEST_P(BoundedSearchTest, UnboundedCountsAreTheGames) {
     const Prepared level = Prepare(GetParam().text, GetParam().diff);
     auto solutions = std::make_shared<SolutionList>();
@@ -52,8 +52,9 @@ TEST_P(BoundedSearchTest, UnboundedCountsAreTheGames) {
     const BoundedSearchResult ours = SearchBounded(*level.field, *level.options, 1000, 1000000);
     EXPECT_FALSE(ours.cutShort);
     EXPECT_EQ(ours.solutions, solutions->Count());
-    EXPECT_EQ(ours.candidatesTried, game.Stats().candidatesTried);
-    EXPECT_EQ(ours.pathsPlaced, game.Stats().pathsPlaced);
+    // The game's search cuts off dead branches the plain walk enters, so it never does more.
+    EXPECT_LE(game.Stats().candidatesTried, ours.candidatesTried);
+    EXPECT_LE(game.Stats().pathsPlaced, ours.pathsPlaced);
     ASSERT_EQ(ours.found.size(), solutions->Count());
     const auto gameSolutions = solutions->Snapshot();
     for (std::size_t s = 0; s < ours.found.size(); ++s) {
