@@ -1,7 +1,6 @@
 #include "headless/FolderResources.h"
 
-#include <array>
-#include <fstream>
+#include "headless/FileText.h"
 
 namespace corvela::backends {
 
@@ -23,21 +22,7 @@ std::optional<std::string> FolderResources::ReadText(std::string_view path) cons
     if (!file || !Exists(path)) {
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in.is_open()) {
-        return std::nullopt;
-    }
-    // In large reads: a stream buffer copied into a string stream goes a character at a time,
-    // which in the browser's build made reading the scenes a good part of the start.
-    std::string text;
-    std::array<char, 16384> chunk{};
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text;
+    return ReadFileText(*file);
 }
 
 std::optional<std::string> FolderResources::ReadTextPrefix(std::string_view path,
@@ -46,14 +31,7 @@ std::optional<std::string> FolderResources::ReadTextPrefix(std::string_view path
     if (!file || !Exists(path)) {
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::string text(maxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || (!in && !in.eof())) {
-        return std::nullopt;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    return ReadFilePrefix(*file, maxBytes);
 }
 
 bool FolderResources::Exists(std::string_view path) const {

@@ -1,8 +1,8 @@
 #include "headless/LocalFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "headless/FileText.h"
 
 namespace corvela::backends {
 
@@ -10,13 +10,7 @@ std::optional<std::string> LocalFiles::ReadText(std::string_view path) const {
     if (!Exists(path)) {
         return std::nullopt;
     }
-    std::ifstream in{std::filesystem::path(path), std::ios::binary};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::move(text).str();
+    return ReadFileText(std::filesystem::path(path));
 }
 
 std::optional<std::string> LocalFiles::ReadTextPrefix(std::string_view path,
@@ -24,15 +18,7 @@ std::optional<std::string> LocalFiles::ReadTextPrefix(std::string_view path,
     if (!Exists(path)) {
         return std::nullopt;
     }
-    std::ifstream in{std::filesystem::path(path), std::ios::binary};
-    // One byte more than asked for tells a longer file from one that fits.
-    std::string text(maxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || (!in && !in.eof())) {
-        return std::nullopt;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    return ReadFilePrefix(std::filesystem::path(path), maxBytes);
 }
 
 bool LocalFiles::Exists(std::string_view path) const {
