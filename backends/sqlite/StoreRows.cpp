@@ -240,8 +240,8 @@ bool KeepNewest(StoredRows& rows, std::string_view key, const StoredRow& row) {
 
 void FindCheckedRows(std::string_view bytes, StoredRows& rows) {
     std::string key;
-    StoredRow row;
     for (std::size_t at = 0; at + 5 < bytes.size(); ++at) {
+        StoredRow row;
         if (ReadRecord(bytes, at, key, row)) {
             KeepNewest(rows, key, row);
         }
