@@ -243,6 +243,11 @@ TEST_P(Layout, PlayScreenOfEverySizeAndItsPopUpsFit) {
 // screens and with the pop-ups it is drawn over.
 TEST_P(Layout, TheNoticeThatProgressIsNotSavedFits) {
     prefs.SetWritesFailing(true);
+    StartMenu();
+    Look("menu, not saving");
+    TheMenu().OnBackKey();
+    backend.Advance(0.1);
+    Look("menu, exit toast, not saving");
     Enter(scenes::kMap);
     Look("map, not saving");
     Choose("ClassicCard");

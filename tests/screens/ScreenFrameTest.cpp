@@ -82,7 +82,8 @@ class SaveNoticeTest : public ScreenTest {
 // the first frame after a write fails, and stops once one succeeds; a change between frames
 // wakes an idle host to show it.
 TEST_F(SaveNoticeTest, EveryScreenOfProgressSaysWhileWritesFail) {
-    for (const std::string_view scene : {scenes::kMap, scenes::kLevels, scenes::kGame}) {
+    for (const std::string_view scene :
+         {scenes::kMenu, scenes::kMap, scenes::kLevels, scenes::kGame}) {
         SCOPED_TRACE(scene);
         prefs.SetWritesFailing(false);
         Reach(scene);
