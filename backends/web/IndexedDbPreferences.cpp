@@ -56,6 +56,10 @@ void IndexedDbPreferences::Flush() {
     corvela_store_flush();
 }
 
+bool IndexedDbPreferences::WritesFailing() const {
+    return corvela_store_failing() != 0;
+}
+
 bool IndexedDbPreferences::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }

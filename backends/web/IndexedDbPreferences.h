@@ -31,6 +31,8 @@ class IndexedDbPreferences final : public platform::Preferences {
     // Every write is already on its way to the database (nothing can wait for it here); those
     // that failed are tried again.
     void Flush() override;
+    // From a write the database refused (a full disk, a quota) until every kept one commits.
+    bool WritesFailing() const override;
 
     // The stored contents as the page hands them over: {"key": {"i": 3} | {"s": "text"}}.
     // Entries of another shape are left out; what was wrong goes to `problems`.

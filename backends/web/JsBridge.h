@@ -54,6 +54,7 @@ char* corvela_store_contents(const char* store);
 void corvela_store_write(const char* store, const char* key, int kind, int number,
                          const char* text);
 void corvela_store_flush();
+int corvela_store_failing();
 
 // audio.js
 void corvela_audio_listen();

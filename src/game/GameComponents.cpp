@@ -10,6 +10,7 @@
 #include "screens/Splash.h"
 #include "services/ServiceComponents.h"
 #include "shell/HintPanelScreen.h"
+#include "shell/SaveNotice.h"
 
 namespace corvela {
 
@@ -22,6 +23,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Caption::Register(registry);
     RegisterServiceComponents(registry);
     HintPanelScreen::Register(registry);
+    SaveNotice::Register(registry);
     RegisterPlayComponents(registry);
 }
 

@@ -1,6 +1,12 @@
 #include "services/SettingsJson.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace corvela {
 
@@ -8,86 +14,165 @@ namespace {
 
 using nlohmann::json;
 
-// Follows the parser through the text and says where it stood when a value could not be read.
-class FieldLocator final : public json::json_sax_t {
-  public:
-    bool null() override { return Element(); }
-    bool boolean(bool) override { return Element(); }
-    bool number_integer(number_integer_t) override { return Element(); }
-    bool number_unsigned(number_unsigned_t) override { return Element(); }
-    bool number_float(number_float_t, const string_t&) override { return Element(); }
-    bool string(string_t&) override { return Element(); }
-    bool binary(binary_t&) override { return Element(); }
-    bool start_object(std::size_t) override {
-        Element();
-        frames_.push_back({});
-        return true;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number in JSON's own form: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view token) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < token.size() && IsDigit(token[i])) {
+            ++i;
+        }
+        return i > from;
+    };
+    if (i < token.size() && token[i] == '-') {
+        ++i;
     }
-    bool key(string_t& name) override {
-        frames_.back().key = name;
-        return true;
-    }
-    bool end_object() override {
-        frames_.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        Element();
-        Frame frame;
-        frame.array = true;
-        frames_.push_back(std::move(frame));
-        return true;
-    }
-    bool end_array() override {
-        frames_.pop_back();
-        return true;
-    }
-    bool parse_error(std::size_t position, const std::string& lastToken,
-                     const nlohmann::detail::exception&) override {
-        errorEnd_ = position;
-        errorToken_ = lastToken;
-        errorPath_ = Path();
+    if (i < token.size() && token[i] == '0') {
+        ++i;
+    } else if (!digits()) {
         return false;
     }
-
-    // The field the parser was reading, as "onlineCheck.url" or "achievements[2].id".
-    const std::string& ErrorPath() const { return errorPath_; }
-
-    // Puts null where the unreadable value stood; false when it cannot be found.
-    bool BlankOut(std::string& text) const {
-        if (errorToken_.empty() || errorEnd_ > text.size()) {
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (!digits()) {
             return false;
         }
-        const std::size_t start = text.rfind(errorToken_, errorEnd_);
-        if (start == std::string::npos || errorPath_.empty()) {
+    }
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+            ++i;
+        }
+        if (!digits()) {
             return false;
         }
-        text.replace(start, errorToken_.size(), "null");
+    }
+    return i == token.size();
+}
+
+// Whether the parser would read the number as beyond any double, which ends its whole parse.
+// Decided without the parser's own conversion, which depends on the locale's decimal point.
+bool Overflows(std::string_view number) {
+    if (!number.empty() && number.front() == '-') {
+        number.remove_prefix(1);
+    }
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long long exponent = 0;  // saturated: only its order matters
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = number[i] == '-';
+        i += number[i] == '-' || number[i] == '+' ? 1u : 0u;
+        for (; i < number.size(); ++i) {
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::string_view fraction = mantissa.substr(std::min(point + 1, mantissa.size()));
+    // The power of ten of the first digit that is not 0.
+    long long order = 0;
+    if (const std::size_t first = whole.find_first_not_of('0'); first != std::string_view::npos) {
+        order = static_cast<long long>(whole.size() - first) - 1 + exponent;
+    } else if (const std::size_t in = fraction.find_first_not_of('0');
+               in != std::string_view::npos) {
+        order = -static_cast<long long>(in) - 1 + exponent;
+    } else {
+        return false;  // zero
+    }
+    if (order < 300) {
+        return false;
+    }
+    if (order > 310) {
         return true;
     }
+    // Near the edge: the digits with the point moved into the exponent read the same in
+    // every locale.
+    std::string digits(whole);
+    digits.append(fraction);
+    digits += "e" + std::to_string(exponent - static_cast<long long>(fraction.size()));
+    return std::isinf(std::strtod(digits.c_str(), nullptr));
+}
 
-  private:
-    struct Frame {
-        bool array = false;
-        std::string key;
-        std::size_t next = 0;     // index the array's next element gets
-        std::size_t current = 0;  // index of the element being read
-    };
+std::string Shortened(std::string_view token) {
+    constexpr std::size_t kLongest = 40;
+    return token.size() <= kLongest ? std::string(token)
+                                    : std::string(token.substr(0, kLongest)) + "...";
+}
 
-    bool Element() {
+struct Blanked {
+    std::string text;                          // the overflowing numbers read null
+    std::unordered_set<std::size_t> ordinals;  // which nulls of the text they are, counted from 0
+    std::vector<std::string> numbers;          // as written, in the order of the text
+};
+
+// One scan of the text, outside its strings and comments, puts null where a number stands that
+// the parser cannot hold, and notes which null of the text each one became.
+Blanked BlankOverflowingNumbers(std::string_view text) {
+    Blanked blanked;
+    blanked.text.reserve(text.size());
+    std::size_t nulls = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        std::size_t end = i + 1;
+        if (c == '"') {
+            while (end < text.size() && text[end] != '"') {
+                end += text[end] == '\\' ? 2u : 1u;
+            }
+            end = std::min(end + 1, text.size());
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            end = std::min(text.find('\n', i), text.size());
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t close = text.find("*/", i + 2);
+            end = close == std::string_view::npos ? text.size() : close + 2;
+        } else if (c == '-' || IsDigit(c) || (c >= 'a' && c <= 'z')) {
+            while (end < text.size() &&
+                   (IsDigit(text[end]) || (text[end] >= 'a' && text[end] <= 'z') ||
+                    text[end] == '.' || text[end] == '+' || text[end] == '-' || text[end] == 'E')) {
+                ++end;
+            }
+            const std::string_view token = text.substr(i, end - i);
+            if (token == "null") {
+                ++nulls;
+            } else if (IsJsonNumber(token) && Overflows(token)) {
+                blanked.ordinals.insert(nulls++);
+                blanked.numbers.emplace_back(token);
+                blanked.text += "null";
+                i = end;
+                continue;
+            }
+        }
+        blanked.text.append(text.substr(i, end - i));
+        i = end;
+    }
+    return blanked;
+}
+
+// Follows the parser's events and names the field each one belongs to, as "onlineCheck.url"
+// or "achievements[2].id".
+class FieldPath {
+  public:
+    // An element starts: a value, an object or a list.
+    void Element() {
         if (!frames_.empty() && frames_.back().array) {
-            frames_.back().current = frames_.back().next++;
+            frames_.back().index = frames_.back().next++;
         }
-        return true;
     }
+    void Open(bool array) { frames_.push_back({array, {}, 0, 0}); }
+    void Close() { frames_.pop_back(); }
+    void Key(std::string name) { frames_.back().key = std::move(name); }
 
     std::string Path() const {
         std::string path;
-        for (std::size_t i = 0; i < frames_.size(); ++i) {
-            const Frame& frame = frames_[i];
+        for (const Frame& frame : frames_) {
             if (frame.array) {
-                const bool innermost = i + 1 == frames_.size();
-                path += "[" + std::to_string(innermost ? frame.next : frame.current) + "]";
+                path += "[" + std::to_string(frame.index) + "]";
             } else if (!frame.key.empty()) {
                 path += (path.empty() ? "" : ".") + frame.key;
             }
@@ -95,40 +180,69 @@ class FieldLocator final : public json::json_sax_t {
         return path;
     }
 
+  private:
+    struct Frame {
+        bool array;
+        std::string key;
+        std::size_t next;   // index the list's next element gets
+        std::size_t index;  // index of the element being read
+    };
     std::vector<Frame> frames_;
-    std::size_t errorEnd_ = 0;
-    std::string errorToken_;
-    std::string errorPath_;
 };
 
-// Enough for every field of the file to be unreadable at once.
-constexpr int kMostUnreadableFields = 100;
+// Named one line each up to this many; the rest are counted in one line.
+constexpr std::size_t kMostNamedFields = 100;
 
 }  // namespace
 
 SettingsJson ParseSettingsJson(std::string_view text, std::vector<std::string>& problems) {
     SettingsJson parsed;
-    std::string readable(text);
-    for (int attempt = 0;; ++attempt) {
-        try {
-            parsed.root = json::parse(readable, nullptr, true, /*ignore_comments=*/true);
-            return parsed;
-        } catch (const json::parse_error& error) {
-            problems.push_back(std::string("not valid JSON: ") + error.what());
-            return parsed;
-        } catch (const json::exception& error) {
-            // Well-formed, but a value the parser cannot hold: that field alone is lost.
-            FieldLocator locator;
-            json::sax_parse(readable, &locator, json::input_format_t::json, true,
-                            /*ignore_comments=*/true);
-            if (attempt == kMostUnreadableFields || !locator.BlankOut(readable)) {
-                problems.push_back(std::string("not readable: ") + error.what());
-                return parsed;
-            }
-            problems.push_back("'" + locator.ErrorPath() + "' cannot be read: " + error.what());
-            parsed.unreadable.insert(locator.ErrorPath());
+    const Blanked blanked = BlankOverflowingNumbers(text);
+    FieldPath field;
+    std::size_t nulls = 0;
+    std::vector<std::string> lost;  // the fields of the blanked numbers, in the text's order
+    const json::parser_callback_t follow = [&](int, json::parse_event_t event, json& value) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                field.Element();
+                field.Open(event == json::parse_event_t::array_start);
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                field.Close();
+                break;
+            case json::parse_event_t::key:
+                field.Key(value.get<std::string>());
+                break;
+            case json::parse_event_t::value:
+                field.Element();
+                if (value.is_null() && blanked.ordinals.contains(nulls++)) {
+                    lost.push_back(field.Path());
+                }
+                break;
         }
+        return true;
+    };
+    try {
+        parsed.root = json::parse(blanked.text, follow, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& error) {
+        problems.push_back(std::string("not valid JSON: ") + error.what());
+        return parsed;
+    } catch (const json::exception& error) {
+        problems.push_back(std::string("not readable: ") + error.what());
+        return parsed;
     }
+    for (std::size_t i = 0; i < lost.size() && i < kMostNamedFields; ++i) {
+        problems.push_back("'" + lost[i] + "' cannot be read: number overflow parsing '" +
+                           Shortened(blanked.numbers[i]) + "'");
+    }
+    if (lost.size() > kMostNamedFields) {
+        problems.push_back("not readable: " + std::to_string(lost.size() - kMostNamedFields) +
+                           " more numbers beyond any the game can hold, read as missing");
+    }
+    parsed.unreadable.insert(lost.begin(), lost.end());
+    return parsed;
 }
 
 }  // namespace corvela

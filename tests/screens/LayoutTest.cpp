@@ -239,6 +239,41 @@ TEST_P(Layout, PlayScreenOfEverySizeAndItsPopUpsFit) {
     ExpectNoFaults();
 }
 
+// The strip that says progress is not saved covers no control and fits its words, on the
+// screens and with the pop-ups it is drawn over.
+TEST_P(Layout, TheNoticeThatProgressIsNotSavedFits) {
+    prefs.SetWritesFailing(true);
+    StartMenu();
+    Look("menu, not saving");
+    TheMenu().OnBackKey();
+    backend.Advance(0.1);
+    Look("menu, exit toast, not saving");
+    Enter(scenes::kMap);
+    Look("map, not saving");
+    Choose("ClassicCard");
+    Look("map sizes, not saving");
+    TheMap().OnShowStore();
+    Look("map, hint panel, not saving");
+    Levels::Diff = Difficulty::Classic5;
+    Enter(scenes::kLevels);
+    Look("levels, not saving");
+    for (const Difficulty diff : {Difficulty::Classic5, Difficulty::Greedy8}) {
+        Open(diff, 1);
+        FinishSearch();
+        Look("game " + std::string(DifficultyName(diff)) + ", not saving");
+    }
+    Screen().ShowRewardedPopup();
+    Look("game, reward pop-up, not saving");
+    Screen().OnCloseRewarded();
+    Open(Difficulty::Classic6, 2);
+    PlayFirstSolution();
+    backend.Advance(2);
+    Look("game, level complete, not saving");
+    ASSERT_NE(backend.Engine().Find("SaveStrip"), nullptr);
+    EXPECT_TRUE(backend.Engine().Find("SaveStrip")->ActiveInHierarchy());
+    ExpectNoFaults();
+}
+
 std::string ShapeName(const ::testing::TestParamInfo<Shape>& shape) {
     return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height) + "_" +
            shape.param.language;

@@ -4,7 +4,9 @@
 
 #include "ScreenTestSupport.h"
 #include "platform/engine/Camera.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "services/Localizations.h"
 #include "shell/ScreenFrame.h"
 
 namespace corvela::testing {
@@ -51,6 +53,76 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"map", 1080, 2050, 2050.0f / 1080 * 450 / 800},
                       FrameCase{"levels", 1080, 2520, 2520.0f / 1080 * 450 / 800},
                       FrameCase{"menu", 1080, 2400, 1.25f}));
+
+class SaveNoticeTest : public ScreenTest {
+  protected:
+    SaveNoticeTest() { prefs.SetInt("Tutorialed", 1); }
+
+    void Reach(std::string_view scene) {
+        if (scene == scenes::kGame) {
+            Open(Difficulty::Classic5, 1);
+            FinishSearch();
+        } else {
+            Enter(scene);
+        }
+        ASSERT_EQ(SceneName(), scene);
+    }
+
+    bool StripShown() {
+        const engine::GameObject* strip = backend.Engine().Find("SaveStrip");
+        return strip != nullptr && strip->ActiveInHierarchy();
+    }
+    std::string StripText() {
+        const engine::GameObject* label = backend.Engine().Find("saveStripLbl");
+        return label != nullptr ? Text(label->GetComponent<ui::Label>()) : "(no strip)";
+    }
+};
+
+// While the store refuses writes, every screen where progress is made or seen says so, from
+// the first frame after a write fails, and stops once one succeeds; a change between frames
+// wakes an idle host to show it.
+TEST_F(SaveNoticeTest, EveryScreenOfProgressSaysWhileWritesFail) {
+    for (const std::string_view scene :
+         {scenes::kMenu, scenes::kMap, scenes::kLevels, scenes::kGame}) {
+        SCOPED_TRACE(scene);
+        prefs.SetWritesFailing(false);
+        Reach(scene);
+        EXPECT_FALSE(StripShown());
+
+        prefs.SetWritesFailing(true);
+        EXPECT_EQ(backend.Engine().SecondsToNextFrame(), 0);
+        backend.Frame();
+        EXPECT_TRUE(StripShown());
+        EXPECT_EQ(StripText(), Localizations::Text("cannotSaveBar"));
+
+        prefs.SetWritesFailing(false);
+        EXPECT_EQ(backend.Engine().SecondsToNextFrame(), 0);
+        backend.Frame();
+        EXPECT_FALSE(StripShown());
+
+        // A screen entered while writes fail says so at once.
+        prefs.SetWritesFailing(true);
+        Reach(scene);
+        EXPECT_TRUE(StripShown());
+    }
+}
+
+class SaveNoticeLanguage : public SaveNoticeTest,
+                           public ::testing::WithParamInterface<const char*> {
+  protected:
+    SaveNoticeLanguage() { backend.Host().SetSystemLanguage(GetParam()); }
+};
+
+TEST_P(SaveNoticeLanguage, TheNoticeIsInThePlayersLanguage) {
+    prefs.SetWritesFailing(true);
+    Reach(scenes::kMap);
+    const std::string text = StripText();
+    EXPECT_EQ(text, Localizations::Text("cannotSaveBar"));
+    // Russian is written in Cyrillic: its letters start with 0xD0 or 0xD1 in UTF-8.
+    EXPECT_EQ(text.find('\xD0') != std::string::npos, std::string(GetParam()) == "ru") << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SaveNoticeLanguage, ::testing::Values("en", "ru"));
 
 }  // namespace
 }  // namespace corvela::testing

@@ -9,6 +9,7 @@
 #include "headless/FolderResources.h"
 #include "services/AchievementKeys.h"
 #include "services/GameSettings.h"
+#include "services/SettingsJson.h"
 
 namespace corvela {
 namespace {
@@ -160,6 +161,80 @@ TEST(GameSettingsTest, ManyUnreadableNumbersStillEndInDefaults) {
     const SettingsReading reading = ReadGameSettings(json);
     EXPECT_THAT(reading.problems, Contains(HasSubstr("not readable")));
     EXPECT_EQ(reading.settings.storePageUrl, "");
+}
+
+// Unreadable numbers are found in the one reading of the text: however many there are, the
+// rest of the file still counts, each is known by its field, and the log stays short.
+TEST(GameSettingsTest, ThousandsOfUnreadableNumbersCostOnlyTheirFields) {
+    constexpr int kElements = 4000;
+    std::string json = R"({"storePage": "s", "list": [)";
+    for (int i = 0; i < kElements; ++i) {
+        json += (i == 0 ? "" : ",") + std::string(i % 2 == 0 ? "1e400" : "7");
+    }
+    json += R"(], "packageId": "p"})";
+    std::vector<std::string> problems;
+    const SettingsJson parsed = ParseSettingsJson(json, problems);
+    ASSERT_TRUE(parsed.root.has_value()) << ::testing::PrintToString(problems);
+    EXPECT_EQ(parsed.root->at("storePage"), "s");
+    EXPECT_EQ(parsed.root->at("packageId"), "p");
+    ASSERT_EQ(parsed.root->at("list").size(), static_cast<std::size_t>(kElements));
+    EXPECT_EQ(parsed.unreadable.size(), static_cast<std::size_t>(kElements / 2));
+    for (int i = 0; i < kElements; ++i) {
+        const std::string path = "list[" + std::to_string(i) + "]";
+        EXPECT_EQ(parsed.unreadable.contains(path), i % 2 == 0) << path;
+        EXPECT_EQ(parsed.root->at("list").at(static_cast<std::size_t>(i)).is_null(), i % 2 == 0)
+            << path;
+    }
+    ASSERT_EQ(problems.size(), 101u);
+    EXPECT_EQ(problems.front(), "'list[0]' cannot be read: number overflow parsing '1e400'");
+    EXPECT_THAT(problems.back(), HasSubstr("1900 more"));
+}
+
+// The scan that finds them agrees with the parser on every number near the edge of a double,
+// and looks at no number inside a text or a comment.
+TEST(GameSettingsTest, AnUnreadableNumberIsWhatTheParserCannotHold) {
+    const std::vector<std::string> numbers = {
+        "1e400",
+        "-1e400",
+        "1e308",
+        "1.7976931348623157e308",
+        "1.7976931348623159e308",
+        "179769313486231570814527423731704356798070567525844996598917476803157260780028538760"
+        "589558632766878171540458953514382464234321326889464182768467546703537516986049910576"
+        "551282076245490090389328944075868508455133942304583236903222948165808559332123348274"
+        "797826204144723168738177180919299881250404026184124858368",
+        "1" + std::string(309, '0'),
+        "18e307",
+        "0.0018e311",
+        "1e-400",
+        "0e99999999999999999999",
+        "0.000",
+        "-0",
+        "123456789012345678901234567890",
+        "2e308",
+        "0.1e310"};
+    for (const std::string& number : numbers) {
+        SCOPED_TRACE(number);
+        bool overflows = false;
+        try {
+            EXPECT_FALSE(nlohmann::json::parse(number).is_discarded());
+        } catch (const nlohmann::json::out_of_range&) {
+            overflows = true;
+        }
+        std::vector<std::string> problems;
+        const SettingsJson parsed = ParseSettingsJson(R"({"v": )" + number + "}", problems);
+        ASSERT_TRUE(parsed.root.has_value());
+        EXPECT_EQ(parsed.unreadable.contains("v"), overflows);
+        EXPECT_EQ(problems.size(), overflows ? 1u : 0u);
+    }
+    std::vector<std::string> problems;
+    const SettingsJson parsed = ParseSettingsJson(
+        "{\"a\": \"1e400 \\\" 1e400\", // 1e400\n /* 1e400 */ \"b\": [null, 1e400, {\"c\": "
+        "1e999}]}",
+        problems);
+    ASSERT_TRUE(parsed.root.has_value()) << ::testing::PrintToString(problems);
+    EXPECT_EQ(parsed.root->at("a"), "1e400 \" 1e400");
+    EXPECT_EQ(parsed.unreadable, (std::set<std::string, std::less<>>{"b[1]", "b[2].c"}));
 }
 
 TEST(GameSettingsTest, AMissingFileIsLoggedAndGivesTheDefaults) {

@@ -149,6 +149,16 @@ async function differingShare(page, first, second) {
   }, [first.toString('base64'), second.toString('base64')]);
 }
 
+// Opens the second level as a player who finished the first.
+async function openSecondLevel(page, url) {
+  await page.goto(url + '?' + level);
+  await started(page);
+  await storeInt(page, 'Classic5Done', 1);
+  await page.reload();
+  await started(page);
+  await untilText(page, '0/5', 'before the drag');
+}
+
 // Opens the second level as a player who finished the first, draws the 3's path with a
 // finger and reloads: the saved game must bring the path back. `setUp` runs in the page
 // before it loads, with `failPuts` store writes after the drag failing.
@@ -156,12 +166,7 @@ async function drawAndReload(browser, url, setUp, failPuts = 0) {
   const context = await newContext(browser, phone);
   if (setUp) await context.addInitScript(setUp);
   const page = await context.newPage();
-  await page.goto(url + '?' + level);
-  await started(page);
-  await storeInt(page, 'Classic5Done', 1);
-  await page.reload();
-  await started(page);
-  await untilText(page, '0/5', 'before the drag');
+  await openSecondLevel(page, url);
   const cells = await cellCentres(page, 5);
   await page.evaluate((count) => { window.failPuts = count; }, failPuts);
   // The 3 on the bottom row, up one cell and left to its endpoint.
@@ -207,6 +212,36 @@ const checks = {
         return put.apply(this, args);
       };
     }, 4);
+  },
+
+  async 'a disk that refuses writes is told on screen until the store takes them again'(
+      browser, url) {
+    const context = await newContext(browser, phone);
+    await context.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function(...args) {
+        if (window.diskFull) throw new DOMException('the disk is full', 'QuotaExceededError');
+        return put.apply(this, args);
+      };
+    });
+    const page = await context.newPage();
+    await openSecondLevel(page, url);
+    const notice = 'Progress is not saved: free some disk space';
+    // Whether the notice is drawn as `want` says; a line of text may be drawn in runs.
+    const until = (want, what) => page.waitForFunction(
+      ([text, w]) => (Module.drawnTexts || []).join(' ').includes(text) === w, [notice, want],
+      { timeout: 5000 })
+      .catch(async () => { throw new Error(what + ': ' + JSON.stringify(await texts(page))); });
+    await until(false, 'the notice with a disk that has room');
+    const cells = await cellCentres(page, 5);
+    await page.evaluate(() => { window.diskFull = true; });
+    await drag(page, await context.newCDPSession(page), [cells[4][3], cells[3][3], cells[3][2]]);
+    await untilText(page, '1/5', 'after the drag');
+    await until(true, 'no notice while the disk is full');
+    // Space is freed: the kept writes commit at the next frame's retry, and the notice goes.
+    await page.evaluate(() => { window.diskFull = false; });
+    await until(false, 'the notice stays once the disk has room');
+    await context.close();
   },
 
   async 'a browser that refuses storage is told to the player, and the game plays'(browser, url) {

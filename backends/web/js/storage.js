@@ -10,6 +10,9 @@ mergeInto(LibraryManager.library, {
     state: 0,            // 0 opening, 1 ready, 2 refused (the game plays, nothing is kept)
     problem: '',
     due: {},             // store|key -> the write that failed, until one succeeds
+    // Since a write failed, and until every write kept for it has committed again.
+    failing: false,
+    retrying: 0,         // kept writes on their way again
     // One write in a transaction of its own; `failed` hears why it did not commit.
     attempt: function(write, failed) {
       var transaction;
@@ -23,8 +26,17 @@ mergeInto(LibraryManager.library, {
         return;
       }
       transaction.onabort = function() { failed(transaction.error); };
+      transaction.oncomplete = function() {
+        if (write.retried) --CorvelaStore.retrying;
+        write.retried = false;
+        if (CorvelaStore.retrying === 0 && Object.keys(CorvelaStore.due).length === 0) {
+          CorvelaStore.failing = false;
+        }
+      };
     },
     keep: function(write, error) {
+      if (write.retried) --CorvelaStore.retrying;
+      write.retried = false;
       var id = write.store + '|' + write.key;
       // A newer write of the key may have come since: it is what the game shows now.
       if (write.serial < (CorvelaStore.latest[id] || 0)) return;
@@ -32,6 +44,7 @@ mergeInto(LibraryManager.library, {
         console.log('preferences: a write of ' + write.key + ' failed, kept to retry: ' + error);
       }
       CorvelaStore.due[id] = write;
+      CorvelaStore.failing = true;
     },
     latest: {},          // store|key -> serial of its newest write
     serial: 0,
@@ -47,6 +60,8 @@ mergeInto(LibraryManager.library, {
       var due = CorvelaStore.due;
       CorvelaStore.due = {};
       Object.keys(due).forEach(function(id) {
+        due[id].retried = true;
+        ++CorvelaStore.retrying;
         CorvelaStore.attempt(due[id], function(error) { CorvelaStore.keep(due[id], error); });
       });
     },
@@ -122,6 +137,9 @@ mergeInto(LibraryManager.library, {
   corvela_store_flush: function() {
     if (CorvelaStore.state === 1) CorvelaStore.retry();
   },
+  // 1 while writes fail (a full disk, a quota): the game tells the player.
+  corvela_store_failing__deps: ['$CorvelaStore'],
+  corvela_store_failing: function() { return CorvelaStore.failing ? 1 : 0; },
   // Writes that failed and are still due, for the page's checks.
   corvela_store_due__deps: ['$CorvelaStore'],
   corvela_store_due: function() { return Object.keys(CorvelaStore.due).length; },
