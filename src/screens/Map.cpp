@@ -13,7 +13,6 @@
 #include "shell/Progress.h"
 #include "shell/SceneParts.h"
 #include "shell/ScreenFrame.h"
-#include "shell/TextWrap.h"
 
 namespace corvela {
 
