@@ -11,7 +11,7 @@ const http = require('http');
 const path = require('path');
 const fs = require('fs');
 const zlib = require('zlib');
-const { serve, stop } = require('./site-server');
+const { serve, stop, sink } = require('./site-server');
 
 const [webDir, nativeShot] = process.argv.slice(2);
 const siteDir = path.join(webDir, 'site');
@@ -35,8 +35,11 @@ async function storeInt(page, key, value) {
   }), [key, value]);
 }
 
-// Requests of the pages to any host but the site's own, over all checks.
+// Requests of the pages to any host but the site's own, over all checks, as the driver sees
+// them; the sink's `attempts` add those of service workers, which the driver does not see.
 const outside = [];
+let outsideHosts = null;
+const outsideSeen = () => outside.concat(outsideHosts.attempts.map((a) => `${a.host} (${a.first})`));
 
 async function newContext(browser, options) {
   const context = await browser.newContext(options);
@@ -182,6 +185,22 @@ async function drawAndReload(browser, url, setUp, failPuts = 0) {
   await context.close();
 }
 
+// Waits for the sink to note a request for `wanted` host and path since attempt `from`, then
+// forgets it (it was asked for).
+async function caught(from, wanted, pathname) {
+  const deadline = Date.now() + 5000;
+  const matches = (a) => a.host === wanted && a.first.includes(' ' + pathname + ' ');
+  while (!outsideHosts.attempts.slice(from).some(matches)) {
+    if (Date.now() > deadline) {
+      throw new Error(`no attempt on ${wanted}${pathname} noticed: ` +
+                      JSON.stringify(outsideHosts.attempts.slice(from)));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  outsideHosts.attempts.splice(from, outsideHosts.attempts.length - from,
+                               ...outsideHosts.attempts.slice(from).filter((a) => !matches(a)));
+}
+
 const checks = {
   async 'the page loads and shows the play screen'(browser, url) {
     const context = await newContext(browser, phone);
@@ -262,13 +281,40 @@ const checks = {
     const page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
     await started(page);
-    const before = outside.length;
-    const answer = await page.evaluate(() => fetch('http://www.example.org/', { mode: 'no-cors' })
+    const [before, tried] = [outside.length, outsideHosts.attempts.length];
+    const answer = await page.evaluate(() => fetch('http://www.example.org/from-the-page',
+                                                   { mode: 'no-cors' })
       .then(() => 'answered', (error) => 'failed: ' + error.message));
     if (answer === 'answered') throw new Error('another host answered the page');
     if (outside.length !== before + 1) throw new Error('the request to another host went unnoticed');
+    await caught(tried, 'www.example.org', '/from-the-page');
     outside.splice(before);
     await context.close();
+  },
+
+  async 'a service worker\'s request to another host is noticed'(browser) {
+    // A page of its own whose worker asks another host while it installs: the driver's
+    // request events miss it, the sink does not.
+    const folder = fs.mkdtempSync(path.join(require('os').tmpdir(), 'corvela-outside-'));
+    fs.writeFileSync(path.join(folder, 'index.html'),
+                     '<!doctype html><script>navigator.serviceWorker.register("worker.js")</script>');
+    fs.writeFileSync(path.join(folder, 'worker.js'), `self.addEventListener('install', (event) => {
+      event.waitUntil(fetch('http://www.example.org/from-the-worker', { mode: 'no-cors' })
+        .catch(() => {}));
+    });`);
+    const site = await serve(folder);
+    try {
+      const context = await newContext(browser, phone);
+      const page = await context.newPage();
+      const tried = outsideHosts.attempts.length;
+      await page.goto(site.url);
+      await caught(tried, 'www.example.org', '/from-the-worker');
+      if (!site.requests.some((r) => r.path === '/worker.js')) throw new Error('no worker was fetched');
+      await context.close();
+    } finally {
+      await stop(site);
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
   },
 
   async 'the online check asks the page\'s own site'(browser, url, site) {
@@ -483,10 +529,13 @@ const checks = {
 
 (async () => {
   const site = await serve(siteDir);
-  // Every host but the site's own is unreachable; a page that asks one anyway fails its check.
+  // Every host but the site's own leads to the sink, which answers nothing; a page or worker
+  // that asks one anyway fails its check.
+  outsideHosts = await sink();
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', `--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE ${ownHost}`],
+    args: ['--no-sandbox', '--disable-gpu',
+           `--host-resolver-rules=MAP * ${ownHost}:${outsideHosts.port}, EXCLUDE ${ownHost}`],
   });
   let failed = 0;
   let total = 0;
@@ -495,11 +544,11 @@ const checks = {
     if (process.env.CORVELA_CHECK && !name.includes(process.env.CORVELA_CHECK)) continue;
     ++total;
     const started = Date.now();
-    const before = outside.length;
+    const before = outsideSeen().length;
     try {
       await check(browser, site.url, site);
-      if (outside.length > before) {
-        throw new Error('the page asked other hosts: ' + outside.slice(before).join(', '));
+      if (outsideSeen().length > before) {
+        throw new Error('the page asked other hosts: ' + outsideSeen().slice(before).join(', '));
       }
       console.log(`ok   ${name} (${Date.now() - started} ms)`);
     } catch (error) {
@@ -509,6 +558,7 @@ const checks = {
   }
   await browser.close();
   site.server.kill();
+  outsideHosts.server.close();
   console.log(`checks: ${total - failed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((error) => {

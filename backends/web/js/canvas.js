@@ -22,12 +22,14 @@ mergeInto(LibraryManager.library, {
     masters: null,  // name|w|h (size steps) -> {canvas, lastUsed}
     latest: null,   // name|rgb -> the raster made last, drawn while another size waits
     metrics: null,  // pixel size -> {ascent, descent}
+    waiting: 0,     // sprite files whose loading has not begun
     frame: 0,
     frameStart: 0,
     budget: undefined,  // ms of new rasters in one frame
     deferred: 0,    // sprites of this frame drawn from another size, or left out
     whole: false,   // a frame with every sprite in its own raster has been drawn
     // Size steps of 2^(1/2): a master is at most 1.42 times the size cut from it.
+    fixedClock: function() { return (Module['arguments'] || []).indexOf('--frames') >= 0; },
     step: function(pixels) {
       var size = 16;
       while (size < pixels && size < CorvelaCanvas.largest) size = Math.ceil(size * Math.SQRT2);
@@ -102,12 +104,12 @@ mergeInto(LibraryManager.library, {
         return cached.canvas;
       }
       var entry = CorvelaCanvas.image(name);
-      if (!entry.ready) return null;
+      if (entry.failed) return null;
       // On the fixed clock (?frames=N) every frame is whole: it is what the picture shows.
       if (CorvelaCanvas.budget === undefined) {
-        CorvelaCanvas.budget = (Module['arguments'] || []).indexOf('--frames') >= 0 ? Infinity : 8;
+        CorvelaCanvas.budget = CorvelaCanvas.fixedClock() ? Infinity : 8;
       }
-      if (performance.now() - CorvelaCanvas.frameStart > CorvelaCanvas.budget) {
+      if (!entry.ready || performance.now() - CorvelaCanvas.frameStart > CorvelaCanvas.budget) {
         CorvelaCanvas.deferred++;
         return CorvelaCanvas.latest.get(name + '|' + r + ',' + g + ',' + b) || null;
       }
@@ -159,18 +161,34 @@ mergeInto(LibraryManager.library, {
     return CorvelaCanvas.canvas.height;
   },
 
-  // Every sprite file starts loading; `ready` says when all have (or failed).
+  // Every sprite file loads, a few at a time in idle time: the browser reads an SVG as its
+  // image is made, and all of them at once held the page for some 80 ms. A sprite drawn before
+  // its turn is loaded at once, and its frame is unsettled until it is in.
   corvela_canvas_preload__deps: ['$CorvelaCanvas'],
   corvela_canvas_preload: function() {
-    var names = FS.readdir('/assets/sprites').filter(function(file) {
+    var waiting = FS.readdir('/assets/sprites').filter(function(file) {
       return file.endsWith('.svg');
     });
-    names.forEach(function(file) { CorvelaCanvas.image(file.slice(0, -4)); });
+    CorvelaCanvas.waiting = waiting.length;
+    var later = window.requestIdleCallback || function(call) { setTimeout(call, 0); };
+    var some = function() {
+      var until = performance.now() + 4;
+      do {
+        CorvelaCanvas.image(waiting.shift().slice(0, -4));
+      } while (waiting.length && performance.now() < until);
+      CorvelaCanvas.waiting = waiting.length;
+      if (waiting.length) later(some, {timeout: 50});
+    };
+    if (waiting.length) later(some, {timeout: 50});
   },
+  // The game may start once the font is in. On the fixed clock every sprite is loaded first,
+  // so that each frame is what the same frame of the desktop shows.
   corvela_canvas_ready__deps: ['$CorvelaCanvas'],
   corvela_canvas_ready: function() {
-    var ready = true;
-    CorvelaCanvas.images.forEach(function(entry) { ready = ready && (entry.ready || entry.failed); });
+    var ready = !CorvelaCanvas.fixedClock() || !CorvelaCanvas.waiting;
+    CorvelaCanvas.images.forEach(function(entry) {
+      ready = ready && (!CorvelaCanvas.fixedClock() || entry.ready || entry.failed);
+    });
     return ready && (!document.fonts || document.fonts.status === 'loaded') ? 1 : 0;
   },
 
