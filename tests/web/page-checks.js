@@ -35,11 +35,14 @@ async function storeInt(page, key, value) {
   }), [key, value]);
 }
 
-// Requests of the pages to any host but the site's own, over all checks, as the driver sees
-// them; the sink's `attempts` add those of service workers, which the driver does not see.
+// Requests of the pages and their service workers to any host but the site's own, over all
+// checks: as the driver sees them (its events of a worker's requests are asked for below), and
+// as the sink that stands in for every other host sees them.
+process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = '1';
 const outside = [];
 let outsideHosts = null;
-const outsideSeen = () => outside.concat(outsideHosts.attempts.map((a) => `${a.host} (${a.first})`));
+const outsideSeen = () => outside.concat(outsideHosts.attempts.filter((a) => !a.browser)
+  .map((a) => `${a.host} (${a.first})`));
 
 async function newContext(browser, options) {
   const context = await browser.newContext(options);
@@ -306,15 +309,51 @@ const checks = {
     try {
       const context = await newContext(browser, phone);
       const page = await context.newPage();
-      const tried = outsideHosts.attempts.length;
+      const [before, tried] = [outside.length, outsideHosts.attempts.length];
       await page.goto(site.url);
       await caught(tried, 'www.example.org', '/from-the-worker');
       if (!site.requests.some((r) => r.path === '/worker.js')) throw new Error('no worker was fetched');
+      // The driver's own events see it too.
+      const deadline = Date.now() + 3000;
+      while (!outside.slice(before).some((u) => u.endsWith('/from-the-worker'))) {
+        if (Date.now() > deadline) throw new Error('the driver missed the worker\'s request');
+        await page.waitForTimeout(50);
+      }
+      outside.splice(before);
       await context.close();
     } finally {
       await stop(site);
       fs.rmSync(folder, { recursive: true, force: true });
     }
+  },
+
+  async 'a first visit fetches each file once, and the worker\'s fetches are seen'(
+      browser, url, site) {
+    const context = await newContext(browser, phone);
+    const byWorker = [];
+    context.on('request', (request) => {
+      if (request.serviceWorker()) byWorker.push(new URL(request.url()).pathname);
+    });
+    const from = site.requests.length;
+    const page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await activeWorker(page);
+    const worker = fs.readFileSync(path.join(siteDir, 'service-worker.js'), 'utf8');
+    const kept = JSON.parse(/var FILES = (\[[^\]]*\]);/.exec(worker)[1])
+      .map((file) => '/' + file.replace(/^\.\//, ''));
+    const served = site.requests.slice(from).filter((r) => r.status === 200).map((r) => r.path);
+    const wrong = kept.map((file) => [file, served.filter((p) => p === file).length])
+      .filter(([, times]) => times !== 1);
+    if (wrong.length) throw new Error('files sent other than once: ' + JSON.stringify(wrong));
+    // The sounds are not played on this screen: only the worker asks for them.
+    const sounds = kept.filter((file) => file.startsWith('/assets/sounds/'));
+    const unseen = sounds.filter((file) => !byWorker.includes(file));
+    if (!sounds.length || unseen.length) {
+      throw new Error('the worker\'s fetches of ' + JSON.stringify(unseen) + ' went unseen; it asked ' +
+                      JSON.stringify(byWorker));
+    }
+    await context.close();
   },
 
   async 'the online check asks the page\'s own site'(browser, url, site) {
@@ -447,12 +486,16 @@ const checks = {
 
       const sound = fs.readdirSync(path.join(copy, 'assets/sounds'))[0];
       fs.appendFileSync(path.join(copy, 'assets/sounds', sound), Buffer.from([0]));
-      const workerFile = path.join(copy, 'service-worker.js');
-      const worker = fs.readFileSync(workerFile, 'utf8').replace(/var VERSION = '([^']*)'/,
-                                                               "var VERSION = '$1-next'");
-      fs.writeFileSync(workerFile, worker);
-      fs.writeFileSync(workerFile + '.br', zlib.brotliCompressSync(worker));
-      fs.writeFileSync(workerFile + '.gz', zlib.gzipSync(worker));
+      // The version is in the worker and in the page.
+      const rewrite = (name, from, to) => {
+        const file = path.join(copy, name);
+        const text = fs.readFileSync(file, 'utf8').replace(from, to);
+        fs.writeFileSync(file, text);
+        fs.writeFileSync(file + '.br', zlib.brotliCompressSync(text));
+        fs.writeFileSync(file + '.gz', zlib.gzipSync(text));
+      };
+      rewrite('service-worker.js', /var VERSION = '([^']*)'/, "var VERSION = '$1-next'");
+      rewrite('index.html', /"version":"([^"]*)"/, '"version":"$1-next"');
 
       const from = site.requests.length;
       page = await context.newPage();
@@ -473,7 +516,7 @@ const checks = {
       }));
       if (!waiting) throw new Error('no new version was installed');
       const fetched = site.requests.slice(from).filter((r) => r.status === 200 &&
-        !['/service-worker.js', '/online.txt', '/assets/sounds/' + sound].includes(r.path));
+        !['/service-worker.js', '/', '/online.txt', '/assets/sounds/' + sound].includes(r.path));
       if (fetched.length) throw new Error('the update fetched ' + JSON.stringify(fetched));
       if (!site.requests.slice(from).some((r) => r.path === '/assets/sounds/' + sound)) {
         throw new Error('the changed sound was not fetched: ' + JSON.stringify(site.requests.slice(from)));

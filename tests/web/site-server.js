@@ -63,9 +63,15 @@ function helloHost(data) {
   return null;
 }
 
+// Chromium's own services (updates, network time, sign-in, hints) call home whatever its
+// switches say: their connections are marked `browser`. They speak TLS to these hosts, or
+// plain HTTP without the Sec-Fetch-Mode header that every request of a page or worker has.
+const BROWSER_HOSTS = /(^|\.)(google\.com|googleapis\.com|gvt1\.com|gstatic\.com)$/;
+
 // Where the browser's every other host leads (Chromium's --host-resolver-rules map them all
-// here): each connection is noted in `attempts` ({host, first, at}) and closed unanswered, so
-// that a request from the page or its service worker to another host both fails and is seen.
+// here): each connection is noted in `attempts` ({host, first, browser, at}) and closed
+// unanswered, so that a request from the page or its service worker to another host both
+// fails and is seen.
 function sink() {
   return new Promise((resolve) => {
     const attempts = [];
@@ -75,10 +81,13 @@ function sink() {
         if (noted) return;
         noted = true;
         const text = data.toString('latin1');
-        const host = /\r\nHost: *([^\r\n]*)/i.exec(text);
-        attempts.push({ host: host ? host[1] : helloHost(data) || '(unnamed)',
-                        first: text.split('\r\n')[0].replace(/[^\x20-\x7e]/g, '.').slice(0, 80),
-                        at: Date.now() });
+        const header = /\r\nHost: *([^\r\n:]*)/i.exec(text);
+        const named = header ? null : helloHost(data);
+        const host = header ? header[1] : named || '(unnamed)';
+        const browser = header ? !/\r\nSec-Fetch-Mode:/i.test(text)
+                               : named !== null && BROWSER_HOSTS.test(named);
+        attempts.push({ host, browser, at: Date.now(),
+                        first: header ? text.split('\r\n')[0].slice(0, 80) : 'TLS' });
         socket.destroy();
       };
       socket.on('data', note);
