@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     latest: null,   // name|rgb -> the raster made last, drawn while another size waits
     metrics: null,  // pixel size -> {ascent, descent}
     waiting: 0,     // sprite files whose loading has not begun
+    preloadRest: null,  // begins loading them
     frame: 0,
     frameStart: 0,
     budget: undefined,  // ms of new rasters in one frame
@@ -76,22 +77,35 @@ mergeInto(LibraryManager.library, {
         canvas.height = height;
       }
     },
+    // A sprite's image, begun when first asked for. The browser reads an SVG (some 1 ms each)
+    // in the task that made its image, so a task begins a few: the rest wait for later tasks.
     image: function(name) {
       var entry = CorvelaCanvas.images.get(name);
-      if (entry) return entry;
-      entry = {image: new Image(), ready: false, failed: false};
-      CorvelaCanvas.images.set(name, entry);
+      if (!entry) {
+        entry = {image: null, ready: false, failed: false};
+        CorvelaCanvas.images.set(name, entry);
+      }
+      if (entry.image || entry.failed || CorvelaCanvas.begun >= CorvelaCanvas.perTask) {
+        return entry;
+      }
+      if (CorvelaCanvas.begun++ === 0) {
+        Promise.resolve().then(function() { CorvelaCanvas.begun = 0; });
+      }
+      entry.image = new Image();
       try {
-        var bytes = FS.readFile('/assets/sprites/' + name + '.svg');
-        var url = URL.createObjectURL(new Blob([bytes], {type: 'image/svg+xml'}));
+        // A data address, which the page reads itself: a blob's address is a round trip to
+        // the browser's other processes, and made one 1 ms of the main thread.
+        var text = FS.readFile('/assets/sprites/' + name + '.svg', {encoding: 'utf8'});
         entry.image.onload = function() { entry.ready = true; };
         entry.image.onerror = function() { entry.failed = true; };
-        entry.image.src = url;
+        entry.image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(text);
       } catch (error) {
         entry.failed = true;
       }
       return entry;
     },
+    begun: 0,     // images begun in this task
+    perTask: 6,
     key: function(name, width, height, r, g, b) {
       return name + '|' + width + '|' + height + '|' + r + ',' + g + ',' + b;
     },
@@ -161,25 +175,30 @@ mergeInto(LibraryManager.library, {
     return CorvelaCanvas.canvas.height;
   },
 
-  // Every sprite file loads, a few at a time in idle time: the browser reads an SVG as its
-  // image is made, and all of them at once held the page for some 80 ms. A sprite drawn before
-  // its turn is loaded at once, and its frame is unsettled until it is in.
+  // Every sprite file loads, a few at a time in idle time (all of them at once held the page
+  // for some 80 ms). They wait for the first whole frame, whose own sprites load first, as
+  // each sprite drawn before its turn does; a frame is unsettled until its sprites are in. On
+  // the fixed clock they load at once.
   corvela_canvas_preload__deps: ['$CorvelaCanvas'],
   corvela_canvas_preload: function() {
+    performance.mark('corvela:main');
     var waiting = FS.readdir('/assets/sprites').filter(function(file) {
       return file.endsWith('.svg');
     });
     CorvelaCanvas.waiting = waiting.length;
     var later = window.requestIdleCallback || function(call) { setTimeout(call, 0); };
     var some = function() {
-      var until = performance.now() + 4;
-      do {
+      while (waiting.length && CorvelaCanvas.begun < CorvelaCanvas.perTask) {
         CorvelaCanvas.image(waiting.shift().slice(0, -4));
-      } while (waiting.length && performance.now() < until);
+      }
       CorvelaCanvas.waiting = waiting.length;
       if (waiting.length) later(some, {timeout: 50});
     };
-    if (waiting.length) later(some, {timeout: 50});
+    CorvelaCanvas.preloadRest = function() {
+      CorvelaCanvas.preloadRest = null;
+      if (waiting.length) later(some, {timeout: 50});
+    };
+    if (CorvelaCanvas.fixedClock()) CorvelaCanvas.preloadRest();
   },
   // The game may start once the font is in. On the fixed clock every sprite is loaded first,
   // so that each frame is what the same frame of the desktop shows.
@@ -196,7 +215,7 @@ mergeInto(LibraryManager.library, {
   corvela_canvas_begin: function(r, g, b) {
     var context = CorvelaCanvas.context2d();
     CorvelaCanvas.fit();
-    CorvelaCanvas.frame++;
+    if (++CorvelaCanvas.frame === 1) performance.mark('corvela:first drawing');
     CorvelaCanvas.frameStart = performance.now();
     CorvelaCanvas.deferred = 0;
     CorvelaCanvas.drawingTexts = [];
@@ -285,6 +304,8 @@ mergeInto(LibraryManager.library, {
     if (CorvelaCanvas.deferred === 0 && !CorvelaCanvas.whole) {
       CorvelaCanvas.whole = true;
       Module.startedAt = performance.now();
+      performance.mark('corvela:first whole frame');
+      if (CorvelaCanvas.preloadRest) CorvelaCanvas.preloadRest();
       if (Module.pageStarted) Module.pageStarted();
     }
     // Rasters of sizes a tween passed through go after a few seconds unused.
