@@ -2,10 +2,11 @@
 // DPR 3, the site served by scripts/serve-web.py, which paces its answers like the network
 // (browser-side throttling misses the service worker's own fetches). For each network: the
 // page's splash, the first frame and the menu on a first visit and on a repeat visit, the
-// bytes sent, and the longest main-thread task. Then, on localhost: the first entry into each
-// screen and pop-up, a start with the server stopped, and the analysis of the heaviest levels
-// in the page next to the native program. Run by hand, not a test: figures vary from machine
-// to machine.
+// bytes sent, the longest main-thread tasks, and the steps of the repeat visit's start as the
+// page marks them. Then, on localhost: a start with the server stopped, the first entry into
+// each screen in a page of its own, screens and pop-ups entered by taps as a player enters
+// them, and the analysis of the heaviest levels in the page next to the native program. Run
+// by hand, not a test: figures vary from machine to machine.
 //
 // node bench/web/page-bench.js SITE_DIR [--levels-tool PATH] [--networks localhost,fast3g,slow3g]
 // (playwright-core on NODE_PATH; scripts/bench-web.sh sets everything up)

@@ -1,8 +1,10 @@
 // The game's page in headless Chromium with touch emulation, as a phone would show it: it
 // loads, a finger draws a path, a reload restores the saved game, a Russian browser shows
 // Russian texts, the play screen looks like the desktop's screenshot of the same moment, and
-// the page asks no host but its own. The site folder is served as a web server would serve it;
-// after one visit the page starts without the server and a revisit fetches nothing unchanged.
+// neither the page nor its service worker asks any host but its own (every other host leads
+// to a sink that notes each attempt). The site folder is served as a web server would serve
+// it; a first visit sends each file once, after it the page starts without the server, and a
+// revisit fetches nothing unchanged.
 //
 // node page-checks.js WEB_BUILD_DIR NATIVE_SCREENSHOT_PNG   (playwright-core on NODE_PATH)
 'use strict';
