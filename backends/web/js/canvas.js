@@ -29,8 +29,9 @@ mergeInto(LibraryManager.library, {
     budget: undefined,  // ms of new rasters in one frame
     deferred: 0,    // sprites of this frame drawn from another size, or left out
     whole: false,   // a frame with every sprite in its own raster has been drawn
-    // Size steps of 2^(1/2): a master is at most 1.42 times the size cut from it.
+    // The page's address asks for the fixed clock (?frames=N).
     fixedClock: function() { return (Module['arguments'] || []).indexOf('--frames') >= 0; },
+    // Size steps of 2^(1/2): a master is at most 1.42 times the size cut from it.
     step: function(pixels) {
       var size = 16;
       while (size < pixels && size < CorvelaCanvas.largest) size = Math.ceil(size * Math.SQRT2);
@@ -94,7 +95,7 @@ mergeInto(LibraryManager.library, {
       entry.image = new Image();
       try {
         // A data address, which the page reads itself: a blob's address is a round trip to
-        // the browser's other processes, and made one 1 ms of the main thread.
+        // the browser's other processes, and each took the main thread 1 ms.
         var text = FS.readFile('/assets/sprites/' + name + '.svg', {encoding: 'utf8'});
         entry.image.onload = function() { entry.ready = true; };
         entry.image.onerror = function() { entry.failed = true; };
@@ -204,11 +205,12 @@ mergeInto(LibraryManager.library, {
   // so that each frame is what the same frame of the desktop shows.
   corvela_canvas_ready__deps: ['$CorvelaCanvas'],
   corvela_canvas_ready: function() {
-    var ready = !CorvelaCanvas.fixedClock() || !CorvelaCanvas.waiting;
+    var sprites = !CorvelaCanvas.waiting;
     CorvelaCanvas.images.forEach(function(entry) {
-      ready = ready && (!CorvelaCanvas.fixedClock() || entry.ready || entry.failed);
+      sprites = sprites && (entry.ready || entry.failed);
     });
-    return ready && (!document.fonts || document.fonts.status === 'loaded') ? 1 : 0;
+    var font = !document.fonts || document.fonts.status === 'loaded';
+    return font && (sprites || !CorvelaCanvas.fixedClock()) ? 1 : 0;
   },
 
   corvela_canvas_begin__deps: ['$CorvelaCanvas'],
