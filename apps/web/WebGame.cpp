@@ -51,8 +51,6 @@ WebGame::WebGame(const WebOptions& options, bool throwawayProgress)
     renderer_.SetClearColor(kBackground);
     log_.Write("drawing " + std::to_string(host_.ScreenWidth()) + "x" +
                std::to_string(host_.ScreenHeight()) + " pixels on a Canvas 2D");
-    game_.Start(options.scene);
-    lastFrame_ = corvela_host_now();
 }
 
 WebGame::~WebGame() {
@@ -60,6 +58,14 @@ WebGame::~WebGame() {
 }
 
 void WebGame::Frame() {
+    // Making the game and loading its first scene are two tasks of the browser, each short
+    // enough; the scene's first frame is a third.
+    if (!started_) {
+        started_ = true;
+        game_.Start(options_.scene);
+        lastFrame_ = corvela_host_now();
+        return;
+    }
     Advance();
     // Writes that failed in an earlier frame are tried again.
     FlushStores();
@@ -96,6 +102,10 @@ void WebGame::Advance() {
 }
 
 void WebGame::Drain() {
+    if (!started_) {
+        FlushStores();
+        return;
+    }
     inBackground_ = events_.Deliver(game_.Engine());
     FlushStores();
 }

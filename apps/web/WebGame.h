@@ -22,13 +22,13 @@ namespace corvela::web {
 // frame at each of the browser's animation frames.
 class WebGame {
   public:
-    // Throws std::runtime_error when the first scene does not load.
     WebGame(const WebOptions& options, bool throwawayProgress);
 
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
+    // The first call loads the first scene and throws std::runtime_error when it does not.
     void Frame();
     // The page is being left: its queued events (going to the background) are heard now.
     void Drain();
@@ -54,6 +54,7 @@ class WebGame {
     std::optional<backends::WebHttpClient> http_;
     double lastFrame_ = 0;
     int framesRun_ = 0;
+    bool started_ = false;
     bool inBackground_ = false;
 };
 

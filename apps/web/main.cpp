@@ -38,10 +38,10 @@ void Fail(const std::string& message) {
     emscripten_cancel_main_loop();
 }
 
-// The game starts at the first animation frame that finds the store open and every sprite
-// loaded, so that the first scene reads the player's progress and draws whole. Its first
-// drawing waits for the next frame: reading the scenes and drawing them are two tasks of the
-// browser, each short enough.
+// The game is made at the first animation frame that finds the store open and the font
+// loaded, so that the first scene reads the player's progress and measures its texts right
+// (its sprites load as it asks for them). Loading that scene and drawing it wait for the
+// frames after (WebGame::Frame).
 void Frame() {
     Page& page = ThePage();
     try {

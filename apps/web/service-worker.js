@@ -10,6 +10,31 @@ var NEVER_KEPT = ['online.txt'];
 // A name with the content's hash in it always means the same bytes.
 var HASHED = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 
+// The page that registered this worker is in the browser's own cache, under the address it
+// was opened at: it is kept unless it is another version's (a page and a worker fetched on
+// either side of an update).
+function thePage() {
+  var mine = function(response) {
+    if (!response.ok) return Promise.resolve(false);
+    return response.clone().text().then(function(text) {
+      return text.indexOf('"version":"' + VERSION + '"') >= 0;
+    });
+  };
+  var fresh = function() { return fetch('./', {cache: 'no-cache'}); };
+  return self.clients.matchAll({type: 'window', includeUncontrolled: true}).then(function(pages) {
+    var opened = pages.filter(function(page) {
+      return new URL(page.url).origin === self.location.origin;
+    })[0];
+    if (!opened) return fresh();
+    return fetch(opened.url, {cache: 'force-cache'}).then(function(response) {
+      return mine(response).then(function(ok) { return ok ? response : fresh(); });
+    }, fresh);
+  }).then(function(response) {
+    if (!response.ok) throw new Error('the page: HTTP ' + response.status);
+    return response;
+  });
+}
+
 self.addEventListener('install', function(event) {
   // The first visit's page has already put what it fetched into this cache, and an earlier
   // version's cache holds the hashed files that did not change: only the rest is fetched.
@@ -20,7 +45,9 @@ self.addEventListener('install', function(event) {
         var earlier = HASHED.test(file) ? caches.match(file, {ignoreVary: true})
                                         : Promise.resolve(null);
         return earlier.then(function(kept) {
-          return kept ? cache.put(file, kept) : cache.add(file);
+          if (kept) return cache.put(file, kept);
+          return file === './' ? thePage().then(function(page) { return cache.put(file, page); })
+                               : cache.add(file);
         });
       });
     }));

@@ -2,10 +2,11 @@
 // DPR 3, the site served by scripts/serve-web.py, which paces its answers like the network
 // (browser-side throttling misses the service worker's own fetches). For each network: the
 // page's splash, the first frame and the menu on a first visit and on a repeat visit, the
-// bytes sent, and the longest main-thread task. Then, on localhost: the first entry into each
-// screen and pop-up, a start with the server stopped, and the analysis of the heaviest levels
-// in the page next to the native program. Run by hand, not a test: figures vary from machine
-// to machine.
+// bytes sent, the longest main-thread tasks, and the steps of the repeat visit's start as the
+// page marks them. Then, on localhost: a start with the server stopped, the first entry into
+// each screen in a page of its own, screens and pop-ups entered by taps as a player enters
+// them, and the analysis of the heaviest levels in the page next to the native program. Run
+// by hand, not a test: figures vary from machine to machine.
 //
 // node bench/web/page-bench.js SITE_DIR [--levels-tool PATH] [--networks localhost,fast3g,slow3g]
 // (playwright-core on NODE_PATH; scripts/bench-web.sh sets everything up)
@@ -58,8 +59,7 @@ async function visit(page, url, timeout) {
   await page.goto(url, { waitUntil: 'commit', timeout });
   const firstFrame = await page.waitForFunction(() => {
     if (window.Module && Module.failure) return 'failed: ' + Module.failure;
-    // Builds older than the exact stamp are timed when the started flag is seen.
-    return window.Module && Module.started ? (Module.startedAt || performance.now()) : false;
+    return window.Module && Module.startedAt ? Module.startedAt : false;
   }, null, { timeout, polling: 'raf' }).then((handle) => handle.jsonValue());
   if (typeof firstFrame === 'string') throw new Error(firstFrame);
   const menu = await page.waitForFunction(() => {
@@ -67,26 +67,33 @@ async function visit(page, url, timeout) {
     const drawn = Module.drawnSprites || [];
     return drawn.some((s) => s.sprite === 'btn_play') ? performance.now() : false;
   }, null, { timeout, polling: 'raf' }).then((handle) => handle.jsonValue());
-  const splash = await page.evaluate(() => {
+  const { splash, steps } = await page.evaluate(() => {
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
-    return paint ? paint.startTime : null;
+    const navigation = performance.getEntriesByType('navigation')[0];
+    const marks = { 'page in': navigation ? navigation.responseEnd : null };
+    for (const entry of performance.getEntriesByType('mark')) {
+      if (entry.name.startsWith('corvela:')) marks[entry.name.slice(8)] = entry.startTime;
+    }
+    return { splash: paint ? paint.startTime : null, steps: marks };
   });
-  return { splash, firstFrame, menu };
+  steps.menu = menu;
+  return { splash, firstFrame, menu, steps };
 }
 
-// The longest task that held the first frame, and the longest of those after it. A build
-// without the exact stamp of its first whole frame is seen a little later: its first frame
-// is the task that ended last before then.
+// The steps of a start, in the order they come, as the page marks them.
+const STEPS = ['page in', 'wasm compiled', 'data in', 'script runs', 'wasm instantiated', 'main',
+               'game made', 'first drawing', 'first whole frame', 'menu'];
+
+// The longest task before the first whole frame (making the game, loading its scene), the one
+// that drew it, and the longest of those after it, with how many of them were over 50 ms.
 async function tasks(page, firstFrame) {
   const all = await page.evaluate(() => window.benchTasks.slice());
-  const exact = await page.evaluate(() => !!Module.startedAt);
-  const holding = all.filter((t) => (exact
-    ? t.start <= firstFrame && t.start + t.duration >= firstFrame
-    : t.start + t.duration <= firstFrame && t.start + t.duration >= firstFrame - 100));
+  const holding = all.filter((t) => t.start <= firstFrame && t.start + t.duration >= firstFrame);
   const after = all.filter((t) => t.start > firstFrame);
   const longest = (list) => list.reduce((most, t) => Math.max(most, t.duration), 0);
   return { start: longest(all.filter((t) => t.start <= firstFrame)),
-           firstFrameTask: longest(holding), afterFirstFrame: longest(after) };
+           firstFrameTask: longest(holding), afterFirstFrame: longest(after),
+           overLimit: after.filter((t) => t.duration > 50).length };
 }
 
 const sum = (requests) => requests.reduce((total, r) => total + r.bytes, 0);
@@ -157,8 +164,8 @@ async function screenEntries(browser, siteDir) {
   for (const [name, address] of screens) {
     const page = await context.newPage();
     await page.goto(site.url + address);
-    const firstFrame = await page.waitForFunction(() => (window.Module && Module.started
-      ? (Module.startedAt || performance.now()) : false), null, { polling: 'raf', timeout: 30000 })
+    const firstFrame = await page.waitForFunction(() => (window.Module && Module.startedAt),
+                                                  null, { polling: 'raf', timeout: 30000 })
       .then((handle) => handle.jsonValue());
     await page.waitForTimeout(3000);
     rows.push({ screen: name, ...(await tasks(page, firstFrame)) });
@@ -184,28 +191,44 @@ async function tapSprite(page, cdp, name) {
   return true;
 }
 
-// The pop-ups of the map screen on their first opening: the hint panel, then the video
-// stand-in that its free entry plays.
+// Screens and pop-ups entered as a player enters them, each walk in a page of its own on a
+// cached site: the longest main-thread task from the tap (or the first frame) to 2.5 s after.
+const WALKS = [
+  ['', [[null, 'menu, from the splash'], ['btn_play', 'the menu\'s play button']]],
+  ['?scene=menu', [['btn_settings', 'settings pop-up']]],
+  ['?scene=map', [['btn_hint', 'hint panel'], ['button', 'video stand-in']]],
+  ['?scene=map', [['pack_classic', 'a pack on the map']]],
+];
+
 async function popUps(browser, siteDir) {
   const site = await serve(siteDir, { network: NETWORKS.localhost });
   const context = await browser.newContext(phone);
   await context.addInitScript(watchTasks);
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await page.goto(site.url + '?scene=map');
-  await page.waitForFunction(() => window.Module && Module.started, null, { timeout: 30000 });
-  await page.waitForTimeout(2000);
+  const warm = await context.newPage();
+  await visit(warm, site.url, 30000);
+  await warm.close();
   const rows = [];
-  for (const [what, sprite] of [['hint panel', 'btn_hint'], ['video stand-in', 'button']]) {
-    const from = await page.evaluate(() => performance.now());
-    if (!(await tapSprite(page, cdp, sprite))) {
-      rows.push({ what, longest: undefined });
-      continue;
+  for (const [address, taps] of WALKS) {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await page.goto(site.url + address);
+    await page.waitForFunction(() => window.Module && Module.startedAt, null, { timeout: 30000 });
+    for (const [sprite, what] of taps) {
+      const from = sprite ? await page.evaluate(() => performance.now())
+                          : await page.evaluate(() => Module.startedAt);
+      if (sprite) await page.waitForTimeout(1500);  // the screen settles first
+      if (sprite && !(await tapSprite(page, cdp, sprite))) {
+        rows.push({ what, longest: undefined });
+        continue;
+      }
+      const tapped = await page.evaluate(() => performance.now());
+      await page.waitForTimeout(2500);
+      const all = await page.evaluate(() => window.benchTasks.slice());
+      const within = all.filter((t) => t.start >= (sprite ? tapped : from));
+      rows.push({ what, longest: within.reduce((most, t) => Math.max(most, t.duration), 0),
+                  over: within.filter((t) => t.duration > 50).length });
     }
-    await page.waitForTimeout(2500);
-    const all = await page.evaluate(() => window.benchTasks.slice());
-    rows.push({ what, longest: all.filter((t) => t.start >= from)
-      .reduce((most, t) => Math.max(most, t.duration), 0) });
+    await page.close();
   }
   await context.close();
   site.server.kill();
@@ -277,8 +300,10 @@ const kb = (bytes) => `${Math.round(bytes / 1024)} KB`;
   console.log('| network | visit | splash | first frame | menu | longest task to first frame | '
               + 'first-frame task | longest after | bytes to menu | bytes in all |');
   console.log('|---|---|---|---|---|---|---|---|---|---|');
+  const starts = [];
   for (const name of settings.networks) {
     for (const row of await network(browser, settings.site, name)) {
+      if (row.visit === 'repeat' && row.steps) starts.push(row);
       if (row.error) {
         console.log(`| ${row.network} | ${row.visit} | failed: ${row.error} |`);
         continue;
@@ -288,15 +313,24 @@ const kb = (bytes) => `${Math.round(bytes / 1024)} KB`;
                   `${task(row.afterFirstFrame)} | ${kb(row.bytesToMenu)} | ${kb(row.bytesInAll)} |`);
     }
   }
-  console.log('\n| first entry (own page) | first-frame task | longest after, 3 s |');
-  console.log('|---|---|---|');
-  for (const row of await screenEntries(browser, settings.site)) {
-    console.log(`| ${row.screen} | ${task(row.firstFrameTask)} | ${task(row.afterFirstFrame)} |`);
+  console.log('\n| start of a repeat visit, ms from the navigation | ' + STEPS.join(' | ') + ' |');
+  console.log('|---|' + STEPS.map(() => '---|').join(''));
+  for (const row of starts) {
+    console.log(`| ${row.network} | ` +
+                STEPS.map((step) => (row.steps[step] == null ? '–' : Math.round(row.steps[step])))
+                  .join(' | ') + ' |');
   }
-  console.log('\n| first opening (map screen) | longest task, 2.5 s |');
-  console.log('|---|---|');
+  console.log('\n| first entry (own page, cached) | longest task before its first frame | ' +
+              'first-frame task | longest in the 3 s after | tasks over 50 ms after |');
+  console.log('|---|---|---|---|---|');
+  for (const row of await screenEntries(browser, settings.site)) {
+    console.log(`| ${row.screen} | ${task(row.start)} | ${task(row.firstFrameTask)} | ` +
+                `${task(row.afterFirstFrame)} | ${row.overLimit} |`);
+  }
+  console.log('\n| first entry in play (cached) | longest task, 2.5 s | tasks over 50 ms |');
+  console.log('|---|---|---|');
   for (const row of await popUps(browser, settings.site)) {
-    console.log(`| ${row.what} | ${task(row.longest)} |`);
+    console.log(`| ${row.what} | ${task(row.longest)} | ${row.over === undefined ? '–' : row.over} |`);
   }
   const levelsDir = path.join(__dirname, '../../assets/Levels');
   const rows = await analysis(browser, settings.site, settings.levelsTool, levelsDir);

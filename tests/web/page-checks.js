@@ -1,8 +1,10 @@
 // The game's page in headless Chromium with touch emulation, as a phone would show it: it
 // loads, a finger draws a path, a reload restores the saved game, a Russian browser shows
 // Russian texts, the play screen looks like the desktop's screenshot of the same moment, and
-// the page asks no host but its own. The site folder is served as a web server would serve it;
-// after one visit the page starts without the server and a revisit fetches nothing unchanged.
+// neither the page nor its service worker asks any host but its own (every other host leads
+// to a sink that notes each attempt). The site folder is served as a web server would serve
+// it; a first visit sends each file once, after it the page starts without the server, and a
+// revisit fetches nothing unchanged.
 //
 // node page-checks.js WEB_BUILD_DIR NATIVE_SCREENSHOT_PNG   (playwright-core on NODE_PATH)
 'use strict';
@@ -11,7 +13,7 @@ const http = require('http');
 const path = require('path');
 const fs = require('fs');
 const zlib = require('zlib');
-const { serve, stop } = require('./site-server');
+const { serve, stop, sink } = require('./site-server');
 
 const [webDir, nativeShot] = process.argv.slice(2);
 const siteDir = path.join(webDir, 'site');
@@ -35,8 +37,14 @@ async function storeInt(page, key, value) {
   }), [key, value]);
 }
 
-// Requests of the pages to any host but the site's own, over all checks.
+// Requests of the pages and their service workers to any host but the site's own, over all
+// checks: as the driver sees them (its events of a worker's requests are asked for below), and
+// as the sink that stands in for every other host sees them.
+process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = '1';
 const outside = [];
+let outsideHosts = null;
+const outsideSeen = () => outside.concat(outsideHosts.attempts.filter((a) => !a.browser)
+  .map((a) => `${a.host} (${a.first})`));
 
 async function newContext(browser, options) {
   const context = await browser.newContext(options);
@@ -182,6 +190,22 @@ async function drawAndReload(browser, url, setUp, failPuts = 0) {
   await context.close();
 }
 
+// Waits for the sink to note a request for `wanted` host and path since attempt `from`, then
+// forgets it (it was asked for).
+async function caught(from, wanted, pathname) {
+  const deadline = Date.now() + 5000;
+  const matches = (a) => a.host === wanted && a.first.includes(' ' + pathname + ' ');
+  while (!outsideHosts.attempts.slice(from).some(matches)) {
+    if (Date.now() > deadline) {
+      throw new Error(`no attempt on ${wanted}${pathname} noticed: ` +
+                      JSON.stringify(outsideHosts.attempts.slice(from)));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  outsideHosts.attempts.splice(from, outsideHosts.attempts.length - from,
+                               ...outsideHosts.attempts.slice(from).filter((a) => !matches(a)));
+}
+
 const checks = {
   async 'the page loads and shows the play screen'(browser, url) {
     const context = await newContext(browser, phone);
@@ -262,12 +286,75 @@ const checks = {
     const page = await context.newPage();
     await page.goto(url + '?level=Classic5,3');
     await started(page);
-    const before = outside.length;
-    const answer = await page.evaluate(() => fetch('http://www.example.org/', { mode: 'no-cors' })
+    const [before, tried] = [outside.length, outsideHosts.attempts.length];
+    const answer = await page.evaluate(() => fetch('http://www.example.org/from-the-page',
+                                                   { mode: 'no-cors' })
       .then(() => 'answered', (error) => 'failed: ' + error.message));
     if (answer === 'answered') throw new Error('another host answered the page');
     if (outside.length !== before + 1) throw new Error('the request to another host went unnoticed');
+    await caught(tried, 'www.example.org', '/from-the-page');
     outside.splice(before);
+    await context.close();
+  },
+
+  async 'a service worker\'s request to another host is noticed'(browser) {
+    // A page of its own whose worker asks another host while it installs: the driver's
+    // request events miss it, the sink does not.
+    const folder = fs.mkdtempSync(path.join(require('os').tmpdir(), 'corvela-outside-'));
+    fs.writeFileSync(path.join(folder, 'index.html'),
+                     '<!doctype html><script>navigator.serviceWorker.register("worker.js")</script>');
+    fs.writeFileSync(path.join(folder, 'worker.js'), `self.addEventListener('install', (event) => {
+      event.waitUntil(fetch('http://www.example.org/from-the-worker', { mode: 'no-cors' })
+        .catch(() => {}));
+    });`);
+    const site = await serve(folder);
+    try {
+      const context = await newContext(browser, phone);
+      const page = await context.newPage();
+      const [before, tried] = [outside.length, outsideHosts.attempts.length];
+      await page.goto(site.url);
+      await caught(tried, 'www.example.org', '/from-the-worker');
+      if (!site.requests.some((r) => r.path === '/worker.js')) throw new Error('no worker was fetched');
+      // The driver's own events see it too.
+      const deadline = Date.now() + 3000;
+      while (!outside.slice(before).some((u) => u.endsWith('/from-the-worker'))) {
+        if (Date.now() > deadline) throw new Error('the driver missed the worker\'s request');
+        await page.waitForTimeout(50);
+      }
+      outside.splice(before);
+      await context.close();
+    } finally {
+      await stop(site);
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  },
+
+  async 'a first visit fetches each file once, and the worker\'s fetches are seen'(
+      browser, url, site) {
+    const context = await newContext(browser, phone);
+    const byWorker = [];
+    context.on('request', (request) => {
+      if (request.serviceWorker()) byWorker.push(new URL(request.url()).pathname);
+    });
+    const from = site.requests.length;
+    const page = await context.newPage();
+    await page.goto(url + '?level=Classic5,3');
+    await started(page);
+    await activeWorker(page);
+    const worker = fs.readFileSync(path.join(siteDir, 'service-worker.js'), 'utf8');
+    const kept = JSON.parse(/var FILES = (\[[^\]]*\]);/.exec(worker)[1])
+      .map((file) => '/' + file.replace(/^\.\//, ''));
+    const served = site.requests.slice(from).filter((r) => r.status === 200).map((r) => r.path);
+    const wrong = kept.map((file) => [file, served.filter((p) => p === file).length])
+      .filter(([, times]) => times !== 1);
+    if (wrong.length) throw new Error('files sent other than once: ' + JSON.stringify(wrong));
+    // The sounds are not played on this screen: only the worker asks for them.
+    const sounds = kept.filter((file) => file.startsWith('/assets/sounds/'));
+    const unseen = sounds.filter((file) => !byWorker.includes(file));
+    if (!sounds.length || unseen.length) {
+      throw new Error('the worker\'s fetches of ' + JSON.stringify(unseen) + ' went unseen; it asked ' +
+                      JSON.stringify(byWorker));
+    }
     await context.close();
   },
 
@@ -401,12 +488,16 @@ const checks = {
 
       const sound = fs.readdirSync(path.join(copy, 'assets/sounds'))[0];
       fs.appendFileSync(path.join(copy, 'assets/sounds', sound), Buffer.from([0]));
-      const workerFile = path.join(copy, 'service-worker.js');
-      const worker = fs.readFileSync(workerFile, 'utf8').replace(/var VERSION = '([^']*)'/,
-                                                               "var VERSION = '$1-next'");
-      fs.writeFileSync(workerFile, worker);
-      fs.writeFileSync(workerFile + '.br', zlib.brotliCompressSync(worker));
-      fs.writeFileSync(workerFile + '.gz', zlib.gzipSync(worker));
+      // The version is in the worker and in the page.
+      const rewrite = (name, from, to) => {
+        const file = path.join(copy, name);
+        const text = fs.readFileSync(file, 'utf8').replace(from, to);
+        fs.writeFileSync(file, text);
+        fs.writeFileSync(file + '.br', zlib.brotliCompressSync(text));
+        fs.writeFileSync(file + '.gz', zlib.gzipSync(text));
+      };
+      rewrite('service-worker.js', /var VERSION = '([^']*)'/, "var VERSION = '$1-next'");
+      rewrite('index.html', /"version":"([^"]*)"/, '"version":"$1-next"');
 
       const from = site.requests.length;
       page = await context.newPage();
@@ -427,7 +518,7 @@ const checks = {
       }));
       if (!waiting) throw new Error('no new version was installed');
       const fetched = site.requests.slice(from).filter((r) => r.status === 200 &&
-        !['/service-worker.js', '/online.txt', '/assets/sounds/' + sound].includes(r.path));
+        !['/service-worker.js', '/', '/online.txt', '/assets/sounds/' + sound].includes(r.path));
       if (fetched.length) throw new Error('the update fetched ' + JSON.stringify(fetched));
       if (!site.requests.slice(from).some((r) => r.path === '/assets/sounds/' + sound)) {
         throw new Error('the changed sound was not fetched: ' + JSON.stringify(site.requests.slice(from)));
@@ -483,10 +574,13 @@ const checks = {
 
 (async () => {
   const site = await serve(siteDir);
-  // Every host but the site's own is unreachable; a page that asks one anyway fails its check.
+  // Every host but the site's own leads to the sink, which answers nothing; a page or worker
+  // that asks one anyway fails its check.
+  outsideHosts = await sink();
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', `--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE ${ownHost}`],
+    args: ['--no-sandbox', '--disable-gpu',
+           `--host-resolver-rules=MAP * ${ownHost}:${outsideHosts.port}, EXCLUDE ${ownHost}`],
   });
   let failed = 0;
   let total = 0;
@@ -495,11 +589,11 @@ const checks = {
     if (process.env.CORVELA_CHECK && !name.includes(process.env.CORVELA_CHECK)) continue;
     ++total;
     const started = Date.now();
-    const before = outside.length;
+    const before = outsideSeen().length;
     try {
       await check(browser, site.url, site);
-      if (outside.length > before) {
-        throw new Error('the page asked other hosts: ' + outside.slice(before).join(', '));
+      if (outsideSeen().length > before) {
+        throw new Error('the page asked other hosts: ' + outsideSeen().slice(before).join(', '));
       }
       console.log(`ok   ${name} (${Date.now() - started} ms)`);
     } catch (error) {
@@ -509,6 +603,7 @@ const checks = {
   }
   await browser.close();
   site.server.kill();
+  outsideHosts.server.close();
   console.log(`checks: ${total - failed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 })().catch((error) => {

@@ -22,11 +22,15 @@ mergeInto(LibraryManager.library, {
     masters: null,  // name|w|h (size steps) -> {canvas, lastUsed}
     latest: null,   // name|rgb -> the raster made last, drawn while another size waits
     metrics: null,  // pixel size -> {ascent, descent}
+    waiting: 0,     // sprite files whose loading has not begun
+    preloadRest: null,  // begins loading them
     frame: 0,
     frameStart: 0,
     budget: undefined,  // ms of new rasters in one frame
     deferred: 0,    // sprites of this frame drawn from another size, or left out
     whole: false,   // a frame with every sprite in its own raster has been drawn
+    // The page's address asks for the fixed clock (?frames=N).
+    fixedClock: function() { return (Module['arguments'] || []).indexOf('--frames') >= 0; },
     // Size steps of 2^(1/2): a master is at most 1.42 times the size cut from it.
     step: function(pixels) {
       var size = 16;
@@ -74,22 +78,35 @@ mergeInto(LibraryManager.library, {
         canvas.height = height;
       }
     },
+    // A sprite's image, begun when first asked for. The browser reads an SVG (some 1 ms each)
+    // in the task that made its image, so a task begins a few: the rest wait for later tasks.
     image: function(name) {
       var entry = CorvelaCanvas.images.get(name);
-      if (entry) return entry;
-      entry = {image: new Image(), ready: false, failed: false};
-      CorvelaCanvas.images.set(name, entry);
+      if (!entry) {
+        entry = {image: null, ready: false, failed: false};
+        CorvelaCanvas.images.set(name, entry);
+      }
+      if (entry.image || entry.failed || CorvelaCanvas.begun >= CorvelaCanvas.perTask) {
+        return entry;
+      }
+      if (CorvelaCanvas.begun++ === 0) {
+        Promise.resolve().then(function() { CorvelaCanvas.begun = 0; });
+      }
+      entry.image = new Image();
       try {
-        var bytes = FS.readFile('/assets/sprites/' + name + '.svg');
-        var url = URL.createObjectURL(new Blob([bytes], {type: 'image/svg+xml'}));
+        // A data address, which the page reads itself: a blob's address is a round trip to
+        // the browser's other processes, and each took the main thread 1 ms.
+        var text = FS.readFile('/assets/sprites/' + name + '.svg', {encoding: 'utf8'});
         entry.image.onload = function() { entry.ready = true; };
         entry.image.onerror = function() { entry.failed = true; };
-        entry.image.src = url;
+        entry.image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(text);
       } catch (error) {
         entry.failed = true;
       }
       return entry;
     },
+    begun: 0,     // images begun in this task
+    perTask: 6,
     key: function(name, width, height, r, g, b) {
       return name + '|' + width + '|' + height + '|' + r + ',' + g + ',' + b;
     },
@@ -102,12 +119,12 @@ mergeInto(LibraryManager.library, {
         return cached.canvas;
       }
       var entry = CorvelaCanvas.image(name);
-      if (!entry.ready) return null;
+      if (entry.failed) return null;
       // On the fixed clock (?frames=N) every frame is whole: it is what the picture shows.
       if (CorvelaCanvas.budget === undefined) {
-        CorvelaCanvas.budget = (Module['arguments'] || []).indexOf('--frames') >= 0 ? Infinity : 8;
+        CorvelaCanvas.budget = CorvelaCanvas.fixedClock() ? Infinity : 8;
       }
-      if (performance.now() - CorvelaCanvas.frameStart > CorvelaCanvas.budget) {
+      if (!entry.ready || performance.now() - CorvelaCanvas.frameStart > CorvelaCanvas.budget) {
         CorvelaCanvas.deferred++;
         return CorvelaCanvas.latest.get(name + '|' + r + ',' + g + ',' + b) || null;
       }
@@ -159,26 +176,48 @@ mergeInto(LibraryManager.library, {
     return CorvelaCanvas.canvas.height;
   },
 
-  // Every sprite file starts loading; `ready` says when all have (or failed).
+  // Every sprite file loads, a few at a time in idle time (all of them at once held the page
+  // for some 80 ms). They wait for the first whole frame, whose own sprites load first, as
+  // each sprite drawn before its turn does; a frame is unsettled until its sprites are in. On
+  // the fixed clock they load at once.
   corvela_canvas_preload__deps: ['$CorvelaCanvas'],
   corvela_canvas_preload: function() {
-    var names = FS.readdir('/assets/sprites').filter(function(file) {
+    performance.mark('corvela:main');
+    var waiting = FS.readdir('/assets/sprites').filter(function(file) {
       return file.endsWith('.svg');
     });
-    names.forEach(function(file) { CorvelaCanvas.image(file.slice(0, -4)); });
+    CorvelaCanvas.waiting = waiting.length;
+    var later = window.requestIdleCallback || function(call) { setTimeout(call, 0); };
+    var some = function() {
+      while (waiting.length && CorvelaCanvas.begun < CorvelaCanvas.perTask) {
+        CorvelaCanvas.image(waiting.shift().slice(0, -4));
+      }
+      CorvelaCanvas.waiting = waiting.length;
+      if (waiting.length) later(some, {timeout: 50});
+    };
+    CorvelaCanvas.preloadRest = function() {
+      CorvelaCanvas.preloadRest = null;
+      if (waiting.length) later(some, {timeout: 50});
+    };
+    if (CorvelaCanvas.fixedClock()) CorvelaCanvas.preloadRest();
   },
+  // The game may start once the font is in. On the fixed clock every sprite is loaded first,
+  // so that each frame is what the same frame of the desktop shows.
   corvela_canvas_ready__deps: ['$CorvelaCanvas'],
   corvela_canvas_ready: function() {
-    var ready = true;
-    CorvelaCanvas.images.forEach(function(entry) { ready = ready && (entry.ready || entry.failed); });
-    return ready && (!document.fonts || document.fonts.status === 'loaded') ? 1 : 0;
+    var sprites = !CorvelaCanvas.waiting;
+    CorvelaCanvas.images.forEach(function(entry) {
+      sprites = sprites && (entry.ready || entry.failed);
+    });
+    var font = !document.fonts || document.fonts.status === 'loaded';
+    return font && (sprites || !CorvelaCanvas.fixedClock()) ? 1 : 0;
   },
 
   corvela_canvas_begin__deps: ['$CorvelaCanvas'],
   corvela_canvas_begin: function(r, g, b) {
     var context = CorvelaCanvas.context2d();
     CorvelaCanvas.fit();
-    CorvelaCanvas.frame++;
+    if (++CorvelaCanvas.frame === 1) performance.mark('corvela:first drawing');
     CorvelaCanvas.frameStart = performance.now();
     CorvelaCanvas.deferred = 0;
     CorvelaCanvas.drawingTexts = [];
@@ -267,6 +306,8 @@ mergeInto(LibraryManager.library, {
     if (CorvelaCanvas.deferred === 0 && !CorvelaCanvas.whole) {
       CorvelaCanvas.whole = true;
       Module.startedAt = performance.now();
+      performance.mark('corvela:first whole frame');
+      if (CorvelaCanvas.preloadRest) CorvelaCanvas.preloadRest();
       if (Module.pageStarted) Module.pageStarted();
     }
     // Rasters of sizes a tween passed through go after a few seconds unused.

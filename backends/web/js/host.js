@@ -51,6 +51,7 @@ mergeInto(LibraryManager.library, {
   },
   // The game runs; the page's splash goes once a whole frame is drawn (canvas.js).
   corvela_page_started: function() {
+    performance.mark('corvela:game made');
     Module.started = true;
   },
   corvela_page_still: function() { Module.still = true; },
