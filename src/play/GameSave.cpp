@@ -78,6 +78,7 @@ void Game::LoadSave() {
         cell.Opened = true;
         cell.UpdateState();
     }
+    ShowBoard();
     // The paths themselves say how many end where: an earlier build could store the counts
     // one short, and a damaged or edited save could leave an endpoint full or below zero.
     MirrorAllCounts();
@@ -102,11 +103,7 @@ void Game::LoadSave() {
 }
 
 void Game::ShowPathNoDelay() {
-    const std::shared_ptr<const Path> path = Paths.back();
-    ActivateCell(path->startPoint, path->StartValue);
-    for (const Point& p : path->midPoints) {
-        ActivateCell(p, path->StartValue);
-    }
+    ShowBoard();
     if (static_cast<std::int32_t>(Paths.size()) == PairCount) {
         OnComplete();
     }
