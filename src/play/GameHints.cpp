@@ -28,6 +28,8 @@ void Game::OnHintMode() {
         return;
     }
     PlayEffect(&Sound::PlayHint);
+    // The hint spent and the game with its path survive a kill together.
+    const platform::WritesTogether together(prefs);
     prefs.SetInt("Hints", StoredHints() - 1);
     UpdateHintsCount();
     PlaceHintPath();

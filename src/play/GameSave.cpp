@@ -31,6 +31,9 @@ void Game::SaveGame() {
     if (!OwnsSavedGame()) {
         return;
     }
+    // The paths and the moves survive a kill together: a restored game never shows the
+    // paths of one moment with the moves of another.
+    const platform::WritesTogether together(prefs);
     prefs.SetString(DiffKey(Diff, "Save"), PathsText(Paths));
     prefs.SetString(DiffKey(Diff, "OpenedCells"), PointsText(OpenedCells));
     prefs.SetInt(DiffKey(Diff, "MoveCount"), MoveCount);
