@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <optional>
 
 #include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
 #include "play/Cell.h"
 #include "play/Game.h"
 #include "services/StoredCounts.h"

@@ -203,6 +203,31 @@ TEST_F(CellView, SteppingBackOverABridgeTakesItsPiecesBack) {
     EXPECT_EQ(PathsText(Game::Paths), "4,2,2-0,2-1,2-2,2-3");
 }
 
+TEST_F(CellView, ABridgeLooksTheSameHoweverTheStrokeCameToIt) {
+    OpenFile("bridge-from-right", Difficulty::Bridges5);
+    const auto deck = [this] {
+        std::vector<engine::Color> colours;
+        for (const ui::Sprite* piece :
+             {Bridge().left_small, Bridge().right_small, Bridge().left_big, Bridge().right_big}) {
+            colours.push_back(piece->GetColor());
+        }
+        return colours;
+    };
+    Press({2, 4});
+    MoveTo({2, 3});
+    MoveTo({2, 2});
+    const std::vector<engine::Color> cameOn = deck();
+    EXPECT_EQ(cameOn[3], PathColor(4)) << "on by its right pieces";
+    MoveTo({2, 1});
+    MoveTo({2, 2});  // back onto the bridge from its far side
+    EXPECT_EQ(deck(), cameOn);
+    EXPECT_FALSE(Shown(Bridge().left));
+    Release();
+    for (const engine::Color& colour : deck()) {
+        EXPECT_EQ(colour, Blank()) << "the stroke thrown away leaves the deck blank";
+    }
+}
+
 TEST_F(CellView, SteppingBackOffACrossedBridgeLeavesTheOtherPath) {
     OpenFile("bridge-colours", Difficulty::Bridges5);
     Drag(kAcross);
