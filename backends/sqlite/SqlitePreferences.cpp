@@ -132,7 +132,7 @@ void SqlitePreferences::WritePending() {
         if (!Write(*first)) {
             return;
         }
-        if (commit_ == CommitMode::OnFlush) {
+        if (Gathering()) {
             uncommitted_.insert(*first);
         }
         pending_.erase(first);
@@ -181,13 +181,31 @@ bool SqlitePreferences::Write(const std::string& key) {
 }
 
 void SqlitePreferences::BeginIfGathering() {
-    if (commit_ == CommitMode::OnFlush && sqlite3_get_autocommit(db_.get()) != 0) {
+    if (Gathering() && sqlite3_get_autocommit(db_.get()) != 0) {
         sqlite3_exec(db_.get(), "BEGIN", nullptr, nullptr, nullptr);
     }
 }
 
 void SqlitePreferences::Flush() {
     WritePending();
+    Commit();
+}
+
+void SqlitePreferences::BeginWrites() {
+    ++groups_;
+}
+
+void SqlitePreferences::EndWrites() {
+    if (groups_ == 0) {
+        return;
+    }
+    --groups_;
+    if (groups_ == 0 && commit_ == CommitMode::EachWrite) {
+        Commit();
+    }
+}
+
+void SqlitePreferences::Commit() {
     if (sqlite3_get_autocommit(db_.get()) != 0) {
         return;
     }

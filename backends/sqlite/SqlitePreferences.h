@@ -59,6 +59,9 @@ class SqlitePreferences final : public platform::Preferences {
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void Flush() override;
+    // In each-write mode a group's writes go into one transaction that its end commits.
+    void BeginWrites() override;
+    void EndWrites() override;
 
     // Every key with its value, in key order: what a tester looks at after a run.
     std::map<std::string, std::variant<int, std::string>> Entries() const;
@@ -88,9 +91,13 @@ class SqlitePreferences final : public platform::Preferences {
     void WritePending();
     bool Write(const std::string& key);
     void BeginIfGathering();
+    bool Gathering() const { return commit_ == CommitMode::OnFlush || groups_ > 0; }
+    // Commits the open transaction, if any; on failure its writes are pending again.
+    void Commit();
 
     platform::Log& log_;
     CommitMode commit_;
+    int groups_ = 0;  // open write groups
     platform::StoreNotice notice_ = platform::StoreNotice::None;
     std::filesystem::path file_;
     StoreLock lock_;  // before the file is opened, until after it is closed

@@ -56,6 +56,14 @@ void IndexedDbPreferences::Flush() {
     corvela_store_flush();
 }
 
+void IndexedDbPreferences::BeginWrites() {
+    corvela_store_begin();
+}
+
+void IndexedDbPreferences::EndWrites() {
+    corvela_store_end();
+}
+
 bool IndexedDbPreferences::WritesFailing() const {
     return corvela_store_failing() != 0;
 }

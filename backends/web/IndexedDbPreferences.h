@@ -31,6 +31,9 @@ class IndexedDbPreferences final : public platform::Preferences {
     // Every write is already on its way to the database (nothing can wait for it here); those
     // that failed are tried again.
     void Flush() override;
+    // A group's writes go to the database in one transaction.
+    void BeginWrites() override;
+    void EndWrites() override;
     // From a write the database refused (a full disk, a quota) until every kept one commits.
     bool WritesFailing() const override;
 

@@ -53,6 +53,8 @@ char* corvela_store_problem();
 char* corvela_store_contents(const char* store);
 void corvela_store_write(const char* store, const char* key, int kind, int number,
                          const char* text);
+void corvela_store_begin();
+void corvela_store_end();
 void corvela_store_flush();
 int corvela_store_failing();
 

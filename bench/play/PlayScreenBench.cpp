@@ -1,6 +1,7 @@
 // The play screen on the desktop's software renderer: one frame of a nearly solved 8x8 level
 // (every cell of the field drawn, paths, bridges and split discs included), and the opening
-// of a level (scene, field, candidates and the start of the search).
+// of a level (scene, field, candidates and the start of the search), and the look of every
+// cell computed and set again, as after every touch.
 #include <benchmark/benchmark.h>
 
 #include "DesktopBenchFiles.h"
@@ -30,6 +31,18 @@ void PlayScreenFrame(benchmark::State& state, Difficulty diff, std::int32_t leve
     state.counters["paths"] = static_cast<double>(Game::Paths.size());
 }
 
+void ShowBoard(benchmark::State& state, Difficulty diff, std::int32_t level) {
+    Game::Diff = diff;
+    Game::Level = level;
+    desktop::ScreenshotGame game({1080, 1920}, bench::DesktopBenchFiles(), "game");
+    game.Advance(1.0);
+    bench::DrawAllButOnePath(game.Engine(), [&] { game.Frame(); });
+    for (auto _ : state) {
+        Game::instance->ShowBoard();
+    }
+    state.counters["paths"] = static_cast<double>(Game::Paths.size());
+}
+
 void OpenLevel(benchmark::State& state) {
     Game::Diff = Difficulty::Greedy8;
     Game::Level = 50;
@@ -50,6 +63,8 @@ BENCHMARK_CAPTURE(PlayScreenFrame, Greedy8, Difficulty::Greedy8, 50)
     ->Args({1080, 1920})
     ->Args({480, 854})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShowBoard, Bridges8, Difficulty::Bridges8, 75)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ShowBoard, Greedy8, Difficulty::Greedy8, 50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -46,6 +46,14 @@ class Preferences {
 
     virtual void Flush() = 0;
 
+    // The writes between BeginWrites and the matching EndWrites survive a kill together or
+    // not at all: for values that must agree, as a saved game's paths and its moves. Groups
+    // may nest; the outermost one ends them. While a store refuses writes (a full disk) the
+    // group's writes are tried again one by one, as every write is. A store whose writes are
+    // durable at once, or only at Flush, has nothing to do.
+    virtual void BeginWrites() {}
+    virtual void EndWrites() {}
+
     virtual StoreNotice StartupNotice() const { return StoreNotice::None; }
 
     // A copy of everything stored now, to restore a damaged store from; the game takes one
@@ -55,6 +63,18 @@ class Preferences {
     // Whether writes have been refused (a full disk) since the last one the store took;
     // the values stay in memory and are tried again at each write and Flush.
     virtual bool WritesFailing() const { return false; }
+};
+
+// The writes made while it lives go to the store as one group.
+class WritesTogether {
+  public:
+    explicit WritesTogether(Preferences& prefs) : prefs_(prefs) { prefs_.BeginWrites(); }
+    ~WritesTogether() { prefs_.EndWrites(); }
+    WritesTogether(const WritesTogether&) = delete;
+    WritesTogether& operator=(const WritesTogether&) = delete;
+
+  private:
+    Preferences& prefs_;
 };
 
 }  // namespace corvela::platform

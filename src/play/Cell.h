@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/CellLook.h"
 #include "model/CellModel.h"
 #include "model/Path.h"
 #include "model/Point.h"
@@ -59,45 +60,31 @@ class Cell : public engine::Component, public CellModel {
 
     void Start() override;
 
-    // The view.
+    // The view: the label and the marks the level file gives, then the look of the paths.
     void UpdateState();
-    void HideLines();
-    // The link from the trail's last cell to this one, in the colour of the trail's number.
-    void ShowLine();
-    // The link from `previous` to this cell in the colour of `number`.
-    void ShowLineFrom(Cell& previous, std::int32_t number);
-    void UpdateParts(std::int32_t inpUsed);
-    void ColorPart(const Path& pth, std::int32_t angle);
-    void ColorPart4(const Path& pth);
+    // Sets every part the paths change from `look` alone.
+    void Show(const CellLook& look);
 
     // Touches.
     void OnPress(bool press);
     void OnDragOver();
     bool IsNear() const;
 
-    // The circle: idle, or in the colour of a path.
-    void SetIdleLook();
-    void SetPathLook(std::int32_t colorIndex);
-    void SetCircleSprite(std::string_view sprite);
-    // The circle's colour; the number and the endpoint mark take the ink that reads on it.
-    void TintCircle(const engine::Color& color);
-
     Point Location() const { return {X, Y}; }
 
     static void Register(engine::ComponentRegistry& registry);
 
   private:
-    // The number and the mark take the ink that reads on the disc now shown.
-    void InkForDisc();
+    // The depth of a bridge's blank deck, as the cell template gives it.
+    static constexpr int kDeckDepth = 3;
+
+    void ShowDeck(const CellLook& look);
+    void ShowDisc(const CellLook& look);
+    void SetCircleSprite(std::string_view sprite);
+    // The number and the mark take the ink that reads on the disc's colours.
     void SetInk(const engine::Color& ink);
     void StartDrawing();
     void EndDrawing();
-    void FinishPath();
-    void ThrowAttemptAway();
-    // The drawing rules a drag-over onto this cell must pass, by name.
-    bool IsFullEndpoint() const;
-    bool IsOccupied() const;
-    bool KeepsStraightOverBridge() const;
     void RemovePathsHere();
     void Extend();
     void StepBack();

@@ -59,8 +59,7 @@ void Game::Start() {
     // 9. The counters, which now include a restored game.
     UpdatePathCount();
     UpdateMoveCount();
-    // 10. The tutorial's first step (the overlay depth counter starts in ResetPlayState,
-    // before a restored game marks pieces).
+    // 10. The tutorial's first step.
     tutStep = 1;
     // 11. The texts of the current language.
     SetTexts();
@@ -83,7 +82,6 @@ void Game::ResetPlayState() {
     StartCell = nullptr;
     Cell::CorrectStart = false;
     uiLocked = false;
-    // Before the field, so that the paths of a restored game count from 4 like later ones.
     bridgeDepth = 4;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/Board.h"
@@ -72,6 +73,8 @@ class Game : public HintPanelScreen {
     static inline bool& InternetChecked = OnlineState::InternetChecked;
     static inline bool& Internet = OnlineState::Internet;
     static inline std::int32_t tutStep = 1;
+    // The depth of the deck piece a path along a bridge comes on by; the one it goes off by
+    // lies one over it, both over the blank deck.
     static inline std::int32_t bridgeDepth = 4;
     static inline const float showPathSpeed = 0.15f;
     static inline bool IsGreedyMode = false;
@@ -158,12 +161,11 @@ class Game : public HintPanelScreen {
     void FillPathOptions();
     void SetFieldScale();
 
-    // Paths laid by the game itself, and their removal.
-    void ActivateCell(const Point& p, std::int32_t color);
-    void DeactivateCell(const Point& p);
+    // Every cell shows the board and the trail; while a hint is laid, the hint as far as it
+    // has come. Called after every change of either.
+    void ShowBoard();
+    // Takes every path through `p` off the board.
     void DeletePath(const Point& p);
-    // Takes a path's looks off the cells it leaves; it is on the board no more.
-    void ClearLookOf(const Path& path);
     // A stroke the player finished: a move, the path on the board, saved, maybe the level done.
     void AddPlayerPath(const Trail& drawn);
     // The trail is empty again, and its mirrors with it.
@@ -211,6 +213,13 @@ class Game : public HintPanelScreen {
     bool KeepsFog() const override { return board.Complete(); }
 
   private:
+    // What the cells show: the board and the trail, or, while a hint is laid, the board
+    // without it and the hint's cells shown so far as a stroke.
+    std::pair<Board, Trail> Shown() const;
+
+    // The cells of the board's last path shown so far, while a hint is laid.
+    std::optional<std::size_t> hintLaid;
+
     void ResetPlayState();
     void PlaceHintPath();
     void StartTutorial();

@@ -59,20 +59,24 @@ void Game::OnComplete() {
     input.tutorialed = prefs.HasKey("Tutorialed");
     const CompletionScore score = ScoreCompletion(input);
     Stars = score.stars == 3 ? Stars3 : score.stars == 2 ? Stars2 : Stars1;
-    if (score.tutorialDone) {
-        prefs.SetInt("Tutorialed", 1);
-        GameCenterAI::CheckAchievement("TutAch", "Tutorialed", 1,
-                                       GameCenterAI::AchievementId("TutAch"));
-    }
-    if (score.storeStars) {
-        prefs.SetInt(best, score.stars);
-    }
-    if (OwnsSavedGame()) {
-        prefs.DeleteKey(DiffKey(Diff, "Save"));
-    }
-    Level = level + 1;
-    if (score.advanceDone) {
-        prefs.SetInt(done, level);
+    {
+        // The saved game goes as the level counts as done, never one without the other.
+        const platform::WritesTogether together(prefs);
+        if (score.tutorialDone) {
+            prefs.SetInt("Tutorialed", 1);
+            GameCenterAI::CheckAchievement("TutAch", "Tutorialed", 1,
+                                           GameCenterAI::AchievementId("TutAch"));
+        }
+        if (score.storeStars) {
+            prefs.SetInt(best, score.stars);
+        }
+        if (OwnsSavedGame()) {
+            prefs.DeleteKey(DiffKey(Diff, "Save"));
+        }
+        Level = level + 1;
+        if (score.advanceDone) {
+            prefs.SetInt(done, level);
+        }
     }
     // What a damaged store falls back to: taken here, not at every write, so that it is
     // always a whole level's progress.

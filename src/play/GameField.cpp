@@ -131,6 +131,7 @@ bool Game::FillField() {
     }
     LevelField = std::make_shared<const Field>(std::move(level.field));
     board.SetField(LevelField);
+    ShowBoard();
     if (SavedGameBelongsHere()) {
         LoadSave();
     }

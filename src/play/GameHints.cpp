@@ -28,6 +28,8 @@ void Game::OnHintMode() {
         return;
     }
     PlayEffect(&Sound::PlayHint);
+    // The hint spent and the game with its path survive a kill together.
+    const platform::WritesTogether together(prefs);
     prefs.SetInt("Hints", StoredHints() - 1);
     UpdateHintsCount();
     PlaceHintPath();
@@ -60,19 +62,22 @@ void Game::PlaceHintPath() {
     }
     Paths.push_back(plan.hint);
     UpdatePathCount();
+    hintLaid = 0;
     StartRoutine(ShowPath());
 }
 
 engine::Routine Game::ShowPath() {
     const std::shared_ptr<const Path> path = Paths.back();
-    // Laid on the board already; its cells are drawn from it one by one.
+    // Laid on the board already; its cells are shown one by one, as a stroke would draw them.
     uiLocked = true;
-    ActivateCell(path->startPoint, path->StartValue);
-    co_await engine::WaitForSeconds{showPathSpeed};
-    for (const Point& p : path->midPoints) {
-        ActivateCell(p, path->StartValue);
+    const std::size_t cells = path->midPoints.size() + 1;
+    for (std::size_t laid = 1; laid <= cells; ++laid) {
+        hintLaid = laid;
+        ShowBoard();
         co_await engine::WaitForSeconds{showPathSpeed};
     }
+    hintLaid.reset();
+    ShowBoard();
     CheckCompletion();
     uiLocked = false;
 }

@@ -31,6 +31,9 @@ void Game::SaveGame() {
     if (!OwnsSavedGame()) {
         return;
     }
+    // The paths and the moves survive a kill together: a restored game never shows the
+    // paths of one moment with the moves of another.
+    const platform::WritesTogether together(prefs);
     prefs.SetString(DiffKey(Diff, "Save"), PathsText(Paths));
     prefs.SetString(DiffKey(Diff, "OpenedCells"), PointsText(OpenedCells));
     prefs.SetInt(DiffKey(Diff, "MoveCount"), MoveCount);
@@ -78,6 +81,7 @@ void Game::LoadSave() {
         cell.Opened = true;
         cell.UpdateState();
     }
+    ShowBoard();
     // The paths themselves say how many end where: an earlier build could store the counts
     // one short, and a damaged or edited save could leave an endpoint full or below zero.
     MirrorAllCounts();
@@ -102,11 +106,7 @@ void Game::LoadSave() {
 }
 
 void Game::ShowPathNoDelay() {
-    const std::shared_ptr<const Path> path = Paths.back();
-    ActivateCell(path->startPoint, path->StartValue);
-    for (const Point& p : path->midPoints) {
-        ActivateCell(p, path->StartValue);
-    }
+    ShowBoard();
     if (static_cast<std::int32_t>(Paths.size()) == PairCount) {
         OnComplete();
     }

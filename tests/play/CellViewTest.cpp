@@ -95,7 +95,10 @@ TEST_F(CellView, NumbersTakeTheInkThatReadsOnTheirDisc) {
     const engine::Color white = Hex(0xFFFFFF);
     for (const auto& [number, ink] : std::initializer_list<std::pair<int, engine::Color>>{
              {0, white}, {2, dark}, {5, dark}, {6, white}, {18, white}, {21, dark}}) {
-        At(0, 0).SetPathLook(number);
+        CellLook look;
+        look.disc = CellLook::Disc::Circle;
+        look.sectors[0] = number;
+        At(0, 0).Show(look);
         EXPECT_EQ(At(0, 0).Lbl->GetColor(), ink) << number;
         EXPECT_EQ(At(0, 0).xSprite->GetColor(), ink) << number;
     }
@@ -160,7 +163,6 @@ TEST_F(CellView, APathAlongABridgeLiesOnItsDeckAndOneAcrossPassesUnder) {
         << "the other path's segment keeps its colour";
     ExpectPiece(Bridge().left_big, PathColor(4), 4, "untouched by the crossing path");
     ExpectPiece(Bridge().right_small, PathColor(4), 5, "untouched by the crossing path");
-    EXPECT_EQ(Game::bridgeDepth, 6);
 }
 
 TEST_F(CellView, AnUprightBridgeTakesTheVerticalPathOnItsDeck) {
@@ -195,9 +197,35 @@ TEST_F(CellView, SteppingBackOverABridgeTakesItsPiecesBack) {
     MoveTo({2, 2});
     MoveTo({2, 3});
     Release();
-    ExpectPiece(Bridge().left_big, PathColor(4), 6, "marked anew, over the earlier marks");
-    ExpectPiece(Bridge().right_small, PathColor(4), 7, "marked anew, over the earlier marks");
+    ExpectPiece(Bridge().left_big, PathColor(4), 4, "as any path along it, whatever came before");
+    ExpectPiece(Bridge().right_small, PathColor(4), 5,
+                "as any path along it, whatever came before");
     EXPECT_EQ(PathsText(Game::Paths), "4,2,2-0,2-1,2-2,2-3");
+}
+
+TEST_F(CellView, ABridgeLooksTheSameHoweverTheStrokeCameToIt) {
+    OpenFile("bridge-from-right", Difficulty::Bridges5);
+    const auto deck = [this] {
+        std::vector<engine::Color> colours;
+        for (const ui::Sprite* piece :
+             {Bridge().left_small, Bridge().right_small, Bridge().left_big, Bridge().right_big}) {
+            colours.push_back(piece->GetColor());
+        }
+        return colours;
+    };
+    Press({2, 4});
+    MoveTo({2, 3});
+    MoveTo({2, 2});
+    const std::vector<engine::Color> cameOn = deck();
+    EXPECT_EQ(cameOn[3], PathColor(4)) << "on by its right pieces";
+    MoveTo({2, 1});
+    MoveTo({2, 2});  // back onto the bridge from its far side
+    EXPECT_EQ(deck(), cameOn);
+    EXPECT_FALSE(Shown(Bridge().left));
+    Release();
+    for (const engine::Color& colour : deck()) {
+        EXPECT_EQ(colour, Blank()) << "the stroke thrown away leaves the deck blank";
+    }
 }
 
 TEST_F(CellView, SteppingBackOffACrossedBridgeLeavesTheOtherPath) {
@@ -261,44 +289,22 @@ TEST_F(CellView, ATapOnABridgeRemovesBothPaths) {
     EXPECT_EQ(At(4, 2).circle->SpriteName(), "dot");
 }
 
-TEST_F(CellView, ALinkNeedsATrailAndAStartCell) {
+TEST_F(CellView, AnEmptyCellOnAPathLaidByTheGameKeepsItsCircle) {
     OpenFile("classic", Difficulty::Classic5);
-    const engine::Color before = At(0, 0).right->GetColor();
-    At(0, 1).ShowLine();  // nothing drawn
-    Game::trail.points = {{0, 0}};
-    At(0, 1).ShowLine();  // a trail without its number
-    EXPECT_FALSE(Shown(At(0, 0).right));
-    EXPECT_EQ(At(0, 0).right->GetColor(), before);
-    Game::trail.number = 3;
-    At(1, 1).ShowLine();  // not in the same row or column
-    for (const ui::Sprite* segment : {At(0, 0).right, At(0, 0).left, At(0, 0).up, At(0, 0).down}) {
-        EXPECT_FALSE(Shown(segment)) << segment->Object().Name();
-        EXPECT_EQ(segment->GetColor(), PathColor(3)) << "hidden segments take the path's colour";
-    }
-    Game::ClearTrail();
-}
-
-TEST_F(CellView, UnknownEndpointCountsChangeNothing) {
-    OpenFile("greedy-four", Difficulty::Greedy5);
-    Drag({{2, 0}, {2, 1}, {2, 2}});
-    Cell& end = At(2, 2);
-    for (const int count : {5, -1}) {
-        end.UpdateParts(count);
-        EXPECT_TRUE(Shown(end.half1)) << count;
-        EXPECT_FALSE(Shown(end.circle)) << count;
-        EXPECT_FALSE(Shown(end.half2)) << count;
-        EXPECT_FALSE(Shown(end.half3)) << count;
-    }
-}
-
-TEST_F(CellView, AnEmptyCellLaidByTheGameKeepsItsCircle) {
-    OpenFile("classic", Difficulty::Classic5);
-    Screen().ActivateCell({2, 2}, 3);
-    EXPECT_TRUE(At(2, 2).Used);
-    EXPECT_TRUE(At(2, 2).Pressed);
+    auto laid = std::make_shared<Path>(3);
+    laid->startPoint = {0, 0};
+    laid->midPoints = {{0, 1}, {0, 2}};
+    Game::Paths.push_back(laid);
+    Screen().ShowBoard();
+    EXPECT_TRUE(At(0, 1).Used);
+    EXPECT_TRUE(At(0, 1).Pressed);
     EXPECT_TRUE(Game::CooUsed.empty()) << "the finger's trail is not the game's";
-    EXPECT_EQ(At(2, 2).circle->SpriteName(), "dot");
-    EXPECT_EQ(At(2, 2).circle->GetColor(), PathColor(0));
+    EXPECT_EQ(At(0, 1).circle->SpriteName(), "dot");
+    EXPECT_EQ(At(0, 1).circle->GetColor(), PathColor(0));
+    EXPECT_TRUE(Shown(At(0, 0).right));
+    EXPECT_TRUE(Shown(At(0, 1).right));
+    EXPECT_EQ(At(0, 2).circle->GetColor(), PathColor(3));
+    Game::Paths.clear();
 }
 
 TEST_F(CellView, RemovingAtAPointNoPathUsesChangesNothing) {
@@ -313,15 +319,16 @@ TEST_F(CellView, RemovingAtAPointNoPathUsesChangesNothing) {
     Game::CooUsed.clear();
 }
 
-TEST_F(CellView, APathOfItsStartAloneGoesWithoutTouchingACell) {
+TEST_F(CellView, APathOfItsStartAloneLightsItUntilItGoes) {
     OpenFile("classic", Difficulty::Classic5);
-    At(0, 0).SetPathLook(3);
     auto alone = std::make_shared<Path>(3);
     alone->startPoint = {0, 0};
     Game::Paths.push_back(alone);
+    Screen().ShowBoard();
+    EXPECT_EQ(At(0, 0).circle->SpriteName(), "dot_white");
     Screen().DeletePath({0, 0});
     EXPECT_TRUE(Game::Paths.empty());
-    EXPECT_EQ(At(0, 0).circle->SpriteName(), "dot_white") << "not deactivated";
+    EXPECT_EQ(At(0, 0).circle->SpriteName(), "dot") << "the look follows the board";
     EXPECT_EQ(Screen().pathCountLabel->Text(), "0/3");
 }
 

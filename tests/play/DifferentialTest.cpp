@@ -82,32 +82,90 @@ void Describe(std::ostringstream& out, const Half* half) {
         out << "h|";
         return;
     }
-    out << half->Object().LocalRotation() << 'x' << half->Object().LocalScale().x;
+    // A disc of one colour looks the same however it is turned.
+    const ui::Sprite* first = half->p1;
+    bool oneColour = true;
+    for (const ui::Sprite* part : {half->p2, half->p3, half->p4}) {
+        oneColour = oneColour && (part == nullptr || part->GetColor() == first->GetColor());
+    }
+    if (!oneColour) {
+        out << half->Object().LocalRotation() << 'x' << half->Object().LocalScale().x;
+    }
     for (const ui::Sprite* part : {half->p1, half->p2, half->p3, half->p4}) {
         Describe(out, part);
     }
     out << '|';
 }
 
-// FNV-1a over the look of every cell: shown parts, sprites, colours, depths, labels. With
-// `trace` every cell's look is also written there, to find which cell differs.
+// What a bridge's deck shows along its axis: for every stretch between the ends of its
+// pieces, the colour of the topmost piece there that is not transparent. The pieces' depths
+// count only as far as they decide which one is seen.
+void DescribeDeck(std::ostringstream& out, const Cell& cell) {
+    if (!cell.Bridge->ActiveSelf()) {
+        return;
+    }
+    struct Extent {
+        const ui::Sprite* piece;
+        float from;
+        float to;
+    };
+    std::vector<Extent> extents;
+    std::vector<float> ends;
+    for (const ui::Sprite* piece :
+         {cell.left_small, cell.right_small, cell.left_big, cell.right_big}) {
+        const float x = piece->Object().LocalPosition().x;
+        const float width = piece->Width();
+        const bool fromLeft = piece->GetPivot() == ui::Pivot::Left;
+        const Extent extent{piece, fromLeft ? x : x - width, fromLeft ? x + width : x};
+        extents.push_back(extent);
+        ends.push_back(extent.from);
+        ends.push_back(extent.to);
+    }
+    std::sort(ends.begin(), ends.end());
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        const float middle = (ends[i] + ends[i + 1]) / 2;
+        if (ends[i] == ends[i + 1]) {
+            continue;
+        }
+        const ui::Sprite* top = nullptr;
+        for (const Extent& e : extents) {
+            if (e.from < middle && middle < e.to && e.piece->GetColor().a > 0 &&
+                (top == nullptr || e.piece->Depth() > top->Depth())) {
+                top = e.piece;
+            }
+        }
+        if (top == nullptr) {
+            out << "-,";
+        } else {
+            Describe(out, top->GetColor());
+            out << ',';
+        }
+    }
+}
+
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// FNV-1a over the look of every cell as it is seen: shown parts, sprites, colours, labels,
+// and of a bridge's deck what shows on top. With `trace` every cell's look is also written
+// there, to find which cell differs.
 std::string LookDigest(std::ostream* trace = nullptr) {
     std::uint64_t hash = 1469598103934665603ull;
     for (const auto& row : Game::GameFieldCells) {
         for (const Cell* cell : row) {
             std::ostringstream out;
+            // A blank label shows no ink.
             out << cell->Lbl->Text() << '/';
-            Describe(out, cell->Lbl->GetColor());
+            if (!Blank(cell->Lbl->Text())) {
+                Describe(out, cell->Lbl->GetColor());
+            }
             for (const ui::Sprite* part :
                  {cell->circle, cell->xSprite, cell->right, cell->left, cell->up, cell->down,
                   cell->ur, cell->ul, cell->dr, cell->dl}) {
                 Describe(out, part);
             }
-            for (const ui::Sprite* piece :
-                 {cell->left_small, cell->right_small, cell->left_big, cell->right_big}) {
-                Describe(out, piece->GetColor());
-                out << '@' << piece->Depth() << ',';
-            }
+            DescribeDeck(out, *cell);
             for (const Half* half : {cell->half1, cell->half2, cell->half3}) {
                 Describe(out, half);
             }

@@ -188,11 +188,20 @@ TEST_F(Hints, ThePathIsDrawnCellByCellWithTheFieldLocked) {
     // The saved game holds the whole path before it is drawn.
     EXPECT_EQ(prefs.GetString("Classic5Save"), "3,0,1-1,2-1,3-1");
 
+    EXPECT_EQ(At(1, 1).circle->SpriteName(), "dot_white") << "its start is lit first";
+    EXPECT_FALSE(Shown(At(1, 1).down));
+
     backend.Advance(0.16);
     EXPECT_TRUE(At(2, 1).Used);
     EXPECT_FALSE(At(3, 1).Used);
+    EXPECT_TRUE(Shown(At(1, 1).down)) << "drawn up to the cell laid";
+    EXPECT_FALSE(Shown(At(2, 1).down));
+    EXPECT_EQ(At(3, 1).circle->SpriteName(), "dot") << "its endpoint not reached yet";
     backend.Advance(0.15);
     EXPECT_TRUE(At(3, 1).Used);
+    EXPECT_TRUE(Shown(At(2, 1).down));
+    EXPECT_EQ(At(3, 1).circle->SpriteName(), "dot_white");
+    EXPECT_EQ(At(3, 1).circle->GetColor(), PathColor(3));
     EXPECT_TRUE(Game::uiLocked);  // the last wait is still running
     backend.Advance(0.15);
     EXPECT_FALSE(Game::uiLocked);

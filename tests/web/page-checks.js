@@ -1,10 +1,11 @@
 // The game's page in headless Chromium with touch emulation, as a phone would show it: it
-// loads, a finger draws a path, a reload restores the saved game, a Russian browser shows
-// Russian texts, the play screen looks like the desktop's screenshot of the same moment, and
-// neither the page nor its service worker asks any host but its own (every other host leads
-// to a sink that notes each attempt). The site folder is served as a web server would serve
-// it; a first visit sends each file once, after it the page starts without the server, and a
-// revisit fetches nothing unchanged.
+// loads, a finger draws a path whose saved game goes to the store in one transaction, a
+// reload restores the saved game, a Russian browser shows Russian texts, the play screen
+// looks like the desktop's screenshot of the same moment, and neither the page nor its
+// service worker asks any host but its own (every other host leads to a sink that notes each
+// attempt). The site folder is served as a web server would serve it; a first visit sends
+// each file once, after it the page starts without the server, and a revisit fetches nothing
+// unchanged.
 //
 // node page-checks.js WEB_BUILD_DIR NATIVE_SCREENSHOT_PNG   (playwright-core on NODE_PATH)
 'use strict';
@@ -236,6 +237,39 @@ const checks = {
         return put.apply(this, args);
       };
     }, 4);
+  },
+
+  async 'the paths and the moves of a saved game go to the store in one transaction'(browser,
+      url) {
+    const context = await newContext(browser, phone);
+    // Each transaction's keys, as the page writes them.
+    await context.addInitScript(() => {
+      window.committedKeys = [];
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function(value, key) {
+        const transaction = this.transaction;
+        if (!transaction.keys) {
+          transaction.keys = [];
+          transaction.addEventListener('complete', () => window.committedKeys.push(transaction.keys));
+        }
+        transaction.keys.push(key);
+        return put.call(this, value, key);
+      };
+    });
+    const page = await context.newPage();
+    await openSecondLevel(page, url);
+    const cells = await cellCentres(page, 5);
+    await drag(page, await context.newCDPSession(page), [cells[4][3], cells[3][3], cells[3][2]]);
+    await untilText(page, '1/5', 'after the drag');
+    await page.waitForFunction(() => window.committedKeys.some(
+      (keys) => keys.includes('Classic5Save')), null, { timeout: 3000 })
+      .catch(() => {});
+    const together = await page.evaluate(() => window.committedKeys.filter(
+      (keys) => keys.includes('Classic5Save')));
+    if (together.length !== 1 || !together[0].includes('Classic5MoveCount')) {
+      throw new Error('the saved game was committed as ' + JSON.stringify(together));
+    }
+    await context.close();
   },
 
   async 'a disk that refuses writes is told on screen until the store takes them again'(

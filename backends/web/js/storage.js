@@ -13,27 +13,42 @@ mergeInto(LibraryManager.library, {
     // Since a write failed, and until every write kept for it has committed again.
     failing: false,
     retrying: 0,         // kept writes on their way again
-    // One write in a transaction of its own; `failed` hears why it did not commit.
-    attempt: function(write, failed) {
+    // Writes in one transaction of their own, committed together or not at all; `failed`
+    // hears why they did not commit.
+    attempt: function(writes, failed) {
       var transaction;
       try {
-        transaction = CorvelaStore.db.transaction(write.store, 'readwrite');
-        var objects = transaction.objectStore(write.store);
-        if (write.kind === 0) objects.delete(write.key);
-        else objects.put(write.value, write.key);
+        var stores = [];
+        writes.forEach(function(write) {
+          if (stores.indexOf(write.store) < 0) stores.push(write.store);
+        });
+        transaction = CorvelaStore.db.transaction(stores, 'readwrite');
+        writes.forEach(function(write) {
+          var objects = transaction.objectStore(write.store);
+          if (write.kind === 0) objects.delete(write.key);
+          else objects.put(write.value, write.key);
+        });
       } catch (error) {
         failed(error);
         return;
       }
       transaction.onabort = function() { failed(transaction.error); };
       transaction.oncomplete = function() {
-        if (write.retried) --CorvelaStore.retrying;
-        write.retried = false;
+        writes.forEach(function(write) {
+          if (write.retried) --CorvelaStore.retrying;
+          write.retried = false;
+        });
         if (CorvelaStore.retrying === 0 && Object.keys(CorvelaStore.due).length === 0) {
           CorvelaStore.failing = false;
         }
       };
     },
+    // Each write alone, as one that failed is tried again.
+    attemptOne: function(write) {
+      CorvelaStore.attempt([write], function(error) { CorvelaStore.keep(write, error); });
+    },
+    groups: 0,           // open write groups
+    grouped: [],         // their writes, sent together when the last one ends
     keep: function(write, error) {
       if (write.retried) --CorvelaStore.retrying;
       write.retried = false;
@@ -54,7 +69,16 @@ mergeInto(LibraryManager.library, {
       CorvelaStore.latest[id] = write.serial;
       delete CorvelaStore.due[id];
       CorvelaStore.retry();
-      CorvelaStore.attempt(write, function(error) { CorvelaStore.keep(write, error); });
+      if (CorvelaStore.groups > 0) CorvelaStore.grouped.push(write);
+      else CorvelaStore.attemptOne(write);
+    },
+    sendGrouped: function() {
+      var writes = CorvelaStore.grouped;
+      CorvelaStore.grouped = [];
+      if (writes.length === 0) return;
+      CorvelaStore.attempt(writes, function(error) {
+        writes.forEach(function(write) { CorvelaStore.keep(write, error); });
+      });
     },
     retry: function() {
       var due = CorvelaStore.due;
@@ -62,7 +86,7 @@ mergeInto(LibraryManager.library, {
       Object.keys(due).forEach(function(id) {
         due[id].retried = true;
         ++CorvelaStore.retrying;
-        CorvelaStore.attempt(due[id], function(error) { CorvelaStore.keep(due[id], error); });
+        CorvelaStore.attemptOne(due[id]);
       });
     },
     refuse: function(why) {
@@ -132,6 +156,15 @@ mergeInto(LibraryManager.library, {
     if (CorvelaStore.state !== 1) return;
     CorvelaStore.send({store: UTF8ToString(storePtr), key: UTF8ToString(keyPtr), kind: kind,
                        value: kind === 1 ? {i: number} : {s: kind === 2 ? UTF8ToString(textPtr) : ''}});
+  },
+  // Writes between the two calls go in one transaction: a page closed a moment after has
+  // all of them or none.
+  corvela_store_begin__deps: ['$CorvelaStore'],
+  corvela_store_begin: function() { ++CorvelaStore.groups; },
+  corvela_store_end__deps: ['$CorvelaStore'],
+  corvela_store_end: function() {
+    if (CorvelaStore.groups === 0) return;
+    if (--CorvelaStore.groups === 0 && CorvelaStore.state === 1) CorvelaStore.sendGrouped();
   },
   corvela_store_flush__deps: ['$CorvelaStore'],
   corvela_store_flush: function() {

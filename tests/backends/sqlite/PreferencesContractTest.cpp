@@ -184,6 +184,27 @@ TEST_P(PreferencesContract, AKeyHoldsOnlyItsLastType) {
     });
 }
 
+TEST_P(PreferencesContract, WritesOfAGroupReadAtOnceAndStayAfterIt) {
+    Prefs().SetInt("Classic5MoveCount", 2);
+    {
+        const platform::WritesTogether outer(Prefs());
+        Prefs().SetString("Classic5Save", "3,2,0-0,0-1,0-2");
+        {
+            const platform::WritesTogether inner(Prefs());
+            Prefs().SetInt("Classic5MoveCount", 3);
+            Prefs().DeleteKey("Classic5InputUsed");
+        }
+        EXPECT_EQ(Prefs().GetInt("Classic5MoveCount"), 3) << "read inside the group";
+        EXPECT_EQ(Prefs().GetString("Classic5Save"), "3,2,0-0,0-1,0-2");
+    }
+    Prefs().SetInt("Hints", 4);
+    CheckNowAndAfterReopen([&] {
+        EXPECT_EQ(Prefs().GetString("Classic5Save"), "3,2,0-0,0-1,0-2");
+        EXPECT_EQ(Prefs().GetInt("Classic5MoveCount"), 3);
+        EXPECT_EQ(Prefs().GetInt("Hints"), 4);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     ::testing::Values(StoreKind{"Sqlite", [] { return std::make_unique<SqliteStore>(); }},

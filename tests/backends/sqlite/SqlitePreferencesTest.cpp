@@ -73,6 +73,48 @@ struct KillCase {
     bool flushBeforeReport;
 };
 
+// A writer killed inside a group of writes, or after it ended: the file has the whole group
+// or none of it, and every write before the group.
+TEST(SqlitePreferencesCrash, AGroupOfWritesSurvivesAKillWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        int ended;  // groups ended of the two opened, one inside the other
+        bool kept;
+    };
+    for (const Case& c : {Case{"killed inside the group", 0, false},
+                          Case{"killed inside the outer group", 1, false},
+                          Case{"killed after the group", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        ScratchDirectory dir;
+        const auto file = dir / "preferences.db";
+        ChildProcess writer([&](const ChildProcess::Report& report) {
+            RecordingLog log;
+            SqlitePreferences prefs(file, log);
+            prefs.SetInt("before", 1);
+            prefs.BeginWrites();
+            prefs.SetString("Save", "3,2,0-0,0-1,0-2");
+            prefs.BeginWrites();
+            prefs.SetInt("MoveCount", 3);
+            for (int i = 0; i < c.ended; ++i) {
+                prefs.EndWrites();
+            }
+            report(1);
+            pause();
+        });
+        ASSERT_TRUE(writer.Started());
+        int reported = 0;
+        ASSERT_TRUE(writer.NextReport(reported));
+        writer.Kill();
+        ASSERT_TRUE(WIFSIGNALED(writer.Wait()));
+
+        RecordingLog log;
+        SqlitePreferences prefs(file, log);
+        EXPECT_EQ(prefs.GetInt("before"), 1);
+        EXPECT_EQ(prefs.HasKey("Save"), c.kept);
+        EXPECT_EQ(prefs.HasKey("MoveCount"), c.kept);
+    }
+}
+
 TEST(SqlitePreferencesCrash, EveryWriteThatReturnedSurvivesSigkill) {
     const KillCase cases[] = {
         {"each write", {CommitMode::EachWrite, SyncMode::Normal}, 1, false},
