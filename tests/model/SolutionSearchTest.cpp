@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -13,15 +12,11 @@
 namespace corvela {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::Cells;
 using testing::DescribeSolutions;
 using testing::Prepare;
 using testing::PreparedLevel;
 using testing::ReferenceSearch;
-
-// Generous: only a search that ignores its stop request or never ends comes near it.
-constexpr auto kPatience = 30s;
 
 struct Finished {
     std::vector<std::shared_ptr<Solution>> solutions;
