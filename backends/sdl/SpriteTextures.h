@@ -12,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
+#include "sdl/DiscRaster.h"
 #include "sdl/SdlHandles.h"
 
 namespace corvela::backends {
@@ -38,7 +39,8 @@ struct SpriteTexture {
 // not rasterise anew each frame. Of a sprite larger than the screen only the part that is
 // seen is rasterised (to a grid of whole tiles, so that a small move keeps its raster), so no
 // raster is larger than the screen; one of flat colours larger than a phone's screen is made
-// at half resolution and stretched. Textures unused for a while are freed.
+// at half resolution and stretched; one of flat discs only is drawn without the rasteriser, at
+// full resolution. Textures unused for a while are freed.
 //
 // For a software renderer, which tints slowly, every colour is baked into a texture of its own,
 // from the untinted raster's pixels; a colour not drawn again within a few frames is dropped.
@@ -93,6 +95,8 @@ class SpriteTextures {
     // The tinted texture made from `base`'s pixels; null when it keeps none.
     const Entry* Bake(const Entry& base, const Key& tinted);
     const std::string* SvgText(const std::string& sprite);
+    // The sprite's discs when it is made of nothing else; null otherwise.
+    const FlatDiscs* Discs(const std::string& sprite);
 
     SDL_Renderer& renderer_;
     std::filesystem::path folder_;
@@ -105,6 +109,7 @@ class SpriteTextures {
     std::map<Key, Entry> textures_;
     std::map<Key, Wish> asked_;
     std::map<std::string, std::optional<std::string>, std::less<>> svgs_;
+    std::map<std::string, std::optional<FlatDiscs>, std::less<>> discs_;
 };
 
 }  // namespace corvela::backends
