@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "sdl/DrawColor.h"
@@ -68,9 +67,15 @@ SDL_Surface* TintedText(const std::vector<Uint8>& coverage, int width, int heigh
 TextTextures::TextTextures(SDL_Renderer& renderer, const std::filesystem::path& fontFile,
                            platform::Log& log, bool bakeTints)
     : renderer_(renderer), log_(log), bakeTints_(bakeTints) {
-    std::ifstream in(fontFile, std::ios::binary);
-    if (in) {
-        fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: byte by byte, the font's few hundred kilobytes were a good part of the
+    // first frame.
+    std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size > 0 && in.seekg(0)) {
+        fontData_.resize(static_cast<std::size_t>(size));
+        if (!in.read(reinterpret_cast<char*>(fontData_.data()), size)) {
+            fontData_.clear();
+        }
     }
     if (fontData_.empty()) {
         throw std::runtime_error("cannot read the font " + fontFile.string());
