@@ -187,10 +187,56 @@ SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float he
     }
     // Baked at once, even for a colour that changes every frame (a fade): multiplying the
     // pixels once costs less than the software renderer's tinted blend of them.
-    if (const Entry* baked = Bake(*entry, tinted)) {
+    Entry& untinted = textures_.find(base)->second;
+    if (untinted.fading.texture && untinted.fading.rgba == rgba) {
+        untinted.fading.lastUsed = frame_;
+        return {untinted.fading.texture.get(), true, untinted.covers};
+    }
+    // A new colour again the frame after one (a fade): into the texture the last step went
+    // into, in one pass and without making one.
+    const bool fading = untinted.lastBaked + 1 >= frame_ && untinted.fading.lastUsed != frame_;
+    untinted.lastBaked = frame_;
+    if (fading && BakeInPlace(untinted, rgba)) {
+        return {untinted.fading.texture.get(), true, untinted.covers};
+    }
+    if (const Entry* baked = Bake(untinted, tinted)) {
         return {baked->texture.get(), true, baked->covers};
     }
     return {entry->texture.get(), false, entry->covers};
+}
+
+bool SpriteTextures::BakeInPlace(Entry& base, std::uint32_t rgba) {
+    if (!base.pixels) {
+        return false;
+    }
+    SDL_Surface& from = *base.pixels;
+    if (!base.fading.texture) {
+        base.fading.texture.reset(SDL_CreateTexture(&renderer_, from.format->format,
+                                                    SDL_TEXTUREACCESS_STREAMING, from.w, from.h));
+        if (!base.fading.texture) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(base.fading.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(base.fading.texture.get(), SDL_ScaleModeLinear);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(base.fading.texture.get(), nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    // A surface over the texture's own pixels, to bake into.
+    const SurfaceHandle into(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, from.w, from.h, 32, pitch, from.format->format));
+    if (into) {
+        BakeTint(from, *into, rgba);
+    }
+    SDL_UnlockTexture(base.fading.texture.get());
+    if (!into) {
+        return false;
+    }
+    base.fading.rgba = rgba;
+    base.fading.lastUsed = frame_;
+    return true;
 }
 
 const SpriteTextures::Entry* SpriteTextures::Bake(const Entry& base, const Key& tinted) {

@@ -80,6 +80,14 @@ class SpriteTextures {
         SurfaceHandle pixels;  // an untinted raster's, where tints are baked
         SpriteShare covers;
         std::uint64_t lastUsed = 0;
+        // Of an untinted raster: the last frame a colour was baked from it, and the texture
+        // a fade's colours are baked into one after another.
+        std::uint64_t lastBaked = 0;
+        struct {
+            TextureHandle texture;
+            std::uint32_t rgba = kUntinted;
+            std::uint64_t lastUsed = 0;
+        } fading;
     };
     // How long a key has been asked for, frame after frame.
     struct Wish {
@@ -94,6 +102,8 @@ class SpriteTextures {
     const Entry* Make(const Key& key);
     // The tinted texture made from `base`'s pixels; null when it keeps none.
     const Entry* Bake(const Entry& base, const Key& tinted);
+    // Bakes the colour into the base's fading texture; false when that cannot be done.
+    bool BakeInPlace(Entry& base, std::uint32_t rgba);
     const std::string* SvgText(const std::string& sprite);
     // The sprite's discs when it is made of nothing else; null otherwise.
     const FlatDiscs* Discs(const std::string& sprite);
