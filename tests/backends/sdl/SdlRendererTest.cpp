@@ -465,3 +465,50 @@ TEST(TextTintBaking, BakedColoursLookAsModulatedOnesAndGoWhenUnused) {
 
 }  // namespace
 }  // namespace corvela::backends
+
+namespace corvela::backends {
+namespace {
+
+// A fade's steps bake into one texture in place; each step looks as that colour baked anew,
+// and the steps make no texture of their own.
+TEST(SpriteTintBaking, AFadesStepsBakeInPlaceIntoTheSamePixelsAsFreshOnes) {
+    SdlLibraries libraries(0);
+    RecordingLog log;
+    const std::string sprites = std::string(CORVELA_TEST_DATA_DIR) + "/sprites";
+    SurfaceTarget faded(100, 100);
+    SurfaceTarget fresh(100, 100);
+    SpriteTextures fading(faded.Renderer(), sprites, log, true);
+    std::size_t textures = 0;
+    for (int step = 0; step <= 20; ++step) {
+        const engine::Color colour{0.9f, 0.5f, 0.2f, static_cast<float>(step) / 20};
+        const SpriteTexture texture = fading.Get("split", 80, 60, colour);
+        ASSERT_TRUE(texture.texture);
+        ASSERT_TRUE(texture.tinted);
+        if (step == 3) {
+            textures = fading.TextureCount();
+        } else if (step > 3) {
+            EXPECT_EQ(fading.TextureCount(), textures) << "step " << step << " made a texture";
+        }
+        if (step % 5 == 0) {
+            SpriteTextures once(fresh.Renderer(), sprites, log, true);
+            const SpriteTexture baked = once.Get("split", 80, 60, colour);
+            ASSERT_TRUE(baked.texture);
+            const SDL_Rect place{10, 20, 80, 60};
+            for (SurfaceTarget* target : {&faded, &fresh}) {
+                ClearTo(target->Renderer(), {0.2f, 0.2f, 0.2f, 1});
+            }
+            SDL_RenderCopy(&faded.Renderer(), texture.texture, nullptr, &place);
+            SDL_RenderCopy(&fresh.Renderer(), baked.texture, nullptr, &place);
+            for (int y = 0; y < 100; y += 3) {
+                for (int x = 0; x < 100; x += 3) {
+                    ASSERT_EQ(faded.PixelAt(x, y), fresh.PixelAt(x, y))
+                        << "step " << step << " at " << x << "," << y;
+                }
+            }
+        }
+        fading.EndFrame();
+    }
+}
+
+}  // namespace
+}  // namespace corvela::backends
