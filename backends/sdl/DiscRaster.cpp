@@ -33,38 +33,23 @@ std::optional<float> Number(std::string_view text) {
     return value;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // "#RRGGBB" or "#RGB".
 std::optional<std::array<Uint8, 3>> HexColour(std::string_view text) {
-    if (text.size() != 4 && text.size() != 7) {
+    if ((text.size() != 4 && text.size() != 7) || text.front() != '#') {
         return std::nullopt;
     }
-    if (text.front() != '#') {
+    std::string digits(text.substr(1));
+    if (digits.size() == 3) {
+        digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    }
+    std::uint32_t value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+    if (error != std::errc() || stop != end) {
         return std::nullopt;
     }
-    const bool shortForm = text.size() == 4;
-    std::array<Uint8, 3> rgb{};
-    for (std::size_t channel = 0; channel < 3; ++channel) {
-        const int high = HexDigit(text[1 + channel * (shortForm ? 1 : 2)]);
-        const int low = shortForm ? high : HexDigit(text[2 + channel * 2]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        rgb[channel] = static_cast<Uint8>(high * 16 + low);
-    }
-    return rgb;
+    return std::array<Uint8, 3>{static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8),
+                                static_cast<Uint8>(value)};
 }
 
 // One `name="value"` after another up to the tag's end; false when the tag holds anything
