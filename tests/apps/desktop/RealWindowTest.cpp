@@ -192,10 +192,15 @@ class RealWindowTest : public ::testing::Test {
 // files that do not exist: the game runs on without sound and network.
 TEST_F(RealWindowTest, EscapeTwiceAfterAnIdleWaitQuitsWithoutSoundOrNetwork) {
     const std::filesystem::path log = folder.Path() / "game.log";
+    // Under the leak checker: the session bus library that SDL's X11 video opens keeps a
+    // buffer to the end, which is not the game's to free.
+    const std::filesystem::path leaks = folder.Path() / "leaks.supp";
+    std::ofstream(leaks) << "leak:libdbus-1.so\n";
     Child game({CORVELA_PROGRAM, "--scene", "menu", "--screen", "540x960", "--software",
                 "--data-dir", (folder.Path() / "data").string()},
                {"DISPLAY=" + display->Name(), "CORVELA_SOUND_LIBRARY=libcorvela-missing.so.0",
-                "CORVELA_NETWORK_LIBRARY=libcorvela-missing.so.4", "SDL_AUDIODRIVER=dummy"},
+                "CORVELA_NETWORK_LIBRARY=libcorvela-missing.so.4", "SDL_AUDIODRIVER=dummy",
+                "LSAN_OPTIONS=suppressions=" + leaks.string()},
                log);
     ASSERT_TRUE(game.Started());
     std::string window;
