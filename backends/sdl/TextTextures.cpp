@@ -37,14 +37,10 @@ std::vector<Uint8> Coverage(const SDL_Surface& surface) {
     return alpha;
 }
 
-// White text in the colour 0xRRGGBBAA, as SDL's colour and alpha modulation would draw it.
-SDL_Surface* TintedText(const std::vector<Uint8>& coverage, int width, int height,
-                        std::uint32_t rgba) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) {
-        return nullptr;
-    }
+// White text in the colour 0xRRGGBBAA, as SDL's colour and alpha modulation would draw it,
+// into ARGB8888 pixels.
+void TintText(const std::vector<Uint8>& coverage, int width, int height, std::uint32_t rgba,
+              void* pixels, int pitch) {
     const std::uint32_t tintAlpha = rgba & 0xFF;
     const Uint32 colour = rgba >> 8;  // 0x00RRGGBB, as ARGB8888 holds it
     Uint32 pixelOf[256];
@@ -53,13 +49,11 @@ SDL_Surface* TintedText(const std::vector<Uint8>& coverage, int width, int heigh
     }
     const Uint8* in = coverage.data();
     for (int y = 0; y < height; ++y) {
-        auto* out =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
         for (int x = 0; x < width; ++x) {
             out[x] = pixelOf[*in++];
         }
     }
-    return surface;
 }
 
 }  // namespace
@@ -142,14 +136,17 @@ TextTexture TextTextures::Get(std::string_view text, int pixelSize, const engine
     if (baked == tinted_.end()) {
         // Baked at once, even for a colour that changes every frame: multiplying the few
         // pixels of a run costs less than the software renderer's tinted blend of them.
-        SurfaceHandle surface(TintedText(entry.coverage, entry.width, entry.height, rgba));
-        if (!surface) {
+        // Written straight into the texture's pixels: no surface between.
+        TextureHandle texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STREAMING, entry.width,
+                                                entry.height));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
             return white;
         }
-        TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-        if (!texture) {
-            return white;
-        }
+        TintText(entry.coverage, entry.width, entry.height, rgba, pixels, pitch);
+        SDL_UnlockTexture(texture.get());
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         baked = tinted_.emplace(std::move(key), Tinted{std::move(texture), 0}).first;
