@@ -17,6 +17,8 @@ packages=(
   fonts-dejavu-core sox locales
   clang libclang-rt-14-dev
   clang-format appstream desktop-file-utils dpkg-dev file ccache
+  # the real-window test: a virtual display and real key presses
+  xvfb xdotool
   # the browser build and its checks
   emscripten nodejs npm chromium python3-fonttools python3-brotli
 )

@@ -138,7 +138,9 @@ HttpResponse CurlHttpClient::Fetch(std::string_view url, const HttpClientOptions
     }
     EasyHandle easy(curl_easy_init());
     if (!easy) {
-        return Failure(HttpError::Other, "curl could not make a request");
+        // Without the library, its own words say so.
+        return Failure(HttpError::Other, std::string("curl could not make a request: ") +
+                                             curl_easy_strerror(CURLE_FAILED_INIT));
     }
     const std::string address(url);
     HttpResponse response;

@@ -8,10 +8,18 @@
 #include <dlfcn.h>
 
 #include <cstdarg>
+#include <cstdlib>
 
 namespace {
 
 constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// CORVELA_NETWORK_LIBRARY names another file of the library (a packager's own build, or none
+// that exists, to run offline).
+const char* CurlLibrary() {
+    const char* named = std::getenv("CORVELA_NETWORK_LIBRARY");
+    return named != nullptr && *named != '\0' ? named : kCurlLibrary;
+}
 
 // clang-format off
 #define CORVELA_CURL_FUNCTIONS(X) \
@@ -32,7 +40,7 @@ struct Curl {
 #undef CORVELA_CURL_POINTER
 
     Curl() {
-        library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+        library = dlopen(CurlLibrary(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             return;
         }
@@ -114,7 +122,7 @@ void curl_easy_cleanup(CURL* curl) {
 
 const char* curl_easy_strerror(CURLcode code) {
     return Library().library != nullptr ? Library().curl_easy_strerror(code)
-                                        : "the network library libcurl.so.4 does not load";
+                                        : "the network library does not load";
 }
 
 }  // extern "C"

@@ -21,21 +21,45 @@ inline std::uint32_t Packed(const engine::Color& color) {
            std::uint32_t{Channel(color.b)} << 8 | std::uint32_t{Channel(color.a)};
 }
 
-// Multiplies every pixel of an RGBA32 surface by the colour, as SDL's colour and alpha
-// modulation would.
-inline void BakeTint(SDL_Surface& surface, std::uint32_t rgba) {
-    const std::uint32_t tint[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF,
-                                   rgba & 0xFF};
-    SDL_LockSurface(&surface);
-    for (int y = 0; y < surface.h; ++y) {
-        auto* pixel = static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x, pixel += 4) {
-            for (int channel = 0; channel < 4; ++channel) {  // RGBA32 holds bytes in that order
-                pixel[channel] = static_cast<Uint8>((pixel[channel] * tint[channel] + 127) / 255);
-            }
+// Multiplies every pixel of a surface of four 8-bit channels (RGBA32, ARGB8888...) by the
+// colour, as SDL's colour and alpha modulation would; into `to`, of the same format and size,
+// or in place when `to` is `from`.
+inline void BakeTint(const SDL_Surface& from, SDL_Surface& to, std::uint32_t rgba) {
+    const SDL_PixelFormat& format = *from.format;
+    const Uint8 shifts[4] = {format.Rshift, format.Gshift, format.Bshift, format.Ashift};
+    Uint8 scaled[4][256];
+    for (int channel = 0; channel < 4; ++channel) {
+        const std::uint32_t tint = (rgba >> (24 - 8 * channel)) & 0xFF;
+        for (std::uint32_t value = 0; value < 256; ++value) {
+            scaled[channel][value] = static_cast<Uint8>((value * tint + 127) / 255);
         }
     }
-    SDL_UnlockSurface(&surface);
+    for (int y = 0; y < from.h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) +
+                                                         y * from.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + y * to.pitch);
+        for (int x = 0; x < from.w; ++x) {
+            const Uint32 pixel = in[x];
+            out[x] = Uint32{scaled[0][(pixel >> shifts[0]) & 0xFF]} << shifts[0] |
+                     Uint32{scaled[1][(pixel >> shifts[1]) & 0xFF]} << shifts[1] |
+                     Uint32{scaled[2][(pixel >> shifts[2]) & 0xFF]} << shifts[2] |
+                     Uint32{scaled[3][(pixel >> shifts[3]) & 0xFF]} << shifts[3];
+        }
+    }
+}
+
+inline void BakeTint(SDL_Surface& surface, std::uint32_t rgba) {
+    BakeTint(surface, surface, rgba);
+}
+
+// A copy of `from` (four 8-bit channels, not RLE) with the colour multiplied in; null when
+// there is no memory for it.
+inline SDL_Surface* TintedCopy(const SDL_Surface& from, std::uint32_t rgba) {
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, from.format->format);
+    if (to != nullptr) {
+        BakeTint(from, *to, rgba);
+    }
+    return to;
 }
 
 inline void ClearTo(SDL_Renderer& renderer, const engine::Color& color) {

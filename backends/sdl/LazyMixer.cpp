@@ -10,6 +10,13 @@ namespace {
 
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
 
+// CORVELA_SOUND_LIBRARY names another file of the library (a packager's own build, or none
+// that exists, to run without sound).
+const char* MixerLibrary() {
+    const char* named = SDL_getenv("CORVELA_SOUND_LIBRARY");
+    return named != nullptr && *named != '\0' ? named : kMixerLibrary;
+}
+
 // Every function of the library the game calls.
 // clang-format off
 #define CORVELA_MIXER_FUNCTIONS(X) \
@@ -41,7 +48,7 @@ struct Mixer {
 #undef CORVELA_MIXER_POINTER
 
     Mixer() {
-        library = SDL_LoadObject(kMixerLibrary);
+        library = SDL_LoadObject(MixerLibrary());
         if (library == nullptr) {
             return;
         }
@@ -69,7 +76,7 @@ extern "C" {
 
 int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
     if (Library().library == nullptr) {
-        return SDL_SetError("the sound library %s does not load", kMixerLibrary);
+        return SDL_SetError("the sound library %s does not load", MixerLibrary());
     }
     return Library().Mix_OpenAudio(frequency, format, channels, chunksize);
 }
@@ -93,14 +100,14 @@ int Mix_AllocateChannels(int channels) {
 }
 Mix_Chunk* Mix_LoadWAV(const char* file) {
     if (Library().library == nullptr) {
-        SDL_SetError("the sound library %s does not load", kMixerLibrary);
+        SDL_SetError("the sound library %s does not load", MixerLibrary());
         return nullptr;
     }
     return Library().Mix_LoadWAV(file);
 }
 Mix_Music* Mix_LoadMUS(const char* file) {
     if (Library().library == nullptr) {
-        SDL_SetError("the sound library %s does not load", kMixerLibrary);
+        SDL_SetError("the sound library %s does not load", MixerLibrary());
         return nullptr;
     }
     return Library().Mix_LoadMUS(file);

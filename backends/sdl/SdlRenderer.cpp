@@ -32,7 +32,7 @@ constexpr float kSmallest = 0.5f;
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log)
     : renderer_(renderer),
       sprites_(renderer, paths.sprites, log, IsSoftware(renderer)),
-      texts_(renderer, paths.font, log) {}
+      texts_(renderer, paths.font, log, IsSoftware(renderer)) {}
 
 PixelFrame SdlRenderer::FrameFor(const ui::DrawList& list) const {
     int width = 0;
@@ -185,7 +185,7 @@ void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame)
         auto& lineTextures = textures.emplace_back();
         auto& lineWidths = widths.emplace_back();
         for (const ui::TextRun& run : line) {
-            lineTextures.push_back(texts_.Get(run.text, pixelSize));
+            lineTextures.push_back(texts_.Get(run.text, pixelSize, run.color));
             lineWidths.push_back(static_cast<float>(lineTextures.back().width));
         }
     }
@@ -209,7 +209,7 @@ void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame)
                 target.y = std::round(target.y);
             }
             SDL_Texture* texture = text.texture;
-            Tint(texture, color);
+            Tint(texture, text.tinted ? engine::Color{} : color);
             if (upright) {
                 SDL_RenderCopyF(&renderer_, texture, nullptr, &target);
                 continue;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "sdl/DiscRaster.h"
 #include "sdl/DrawColor.h"
 #include "sdl/SvgRaster.h"
 
@@ -28,6 +29,8 @@ int Whole(float pixels) {
 // The side of the raster that tells whether a large image is of one colour.
 constexpr int kProbe = 64;
 
+constexpr Uint32 kRasterFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SurfaceHandle Rasterise(const std::string& svg, int width, int height, const RasterPart& part) {
     const std::string sized = SvgPartSizedTo(svg, width, height, part);
     SurfaceHandle surface;
@@ -36,8 +39,10 @@ SurfaceHandle Rasterise(const std::string& svg, int width, int height, const Ras
         surface.reset(IMG_LoadSizedSVG_RW(source, part.width, part.height));
         SDL_RWclose(source);
     }
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // In the output's own order of channels: SDL's software renderer blends that faster
+    // than one with red and blue swapped.
+    if (surface && surface->format->format != kRasterFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kRasterFormat, 0));
     }
     return surface;
 }
@@ -145,21 +150,33 @@ SpriteTextures::Key SpriteTextures::KeyOf(std::string name, int width, int heigh
 SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float height,
                                   const engine::Color& tint, const SpriteShare& seen) {
     std::string name(sprite);
+    const std::uint32_t rgba = Packed(tint);
+    // Discs are drawn again in any colour faster than a raster is copied and tinted: their
+    // colours go straight into their pixels, with no untinted copy kept.
+    const bool direct = bakeTints_ && rgba != kUntinted && Discs(name) != nullptr;
+    const auto keyed = [&](Key key) {
+        if (direct) {
+            std::get<3>(key) = rgba;
+        }
+        return key;
+    };
     Key base = KeyOf(name, Whole(width), Whole(height), kUntinted, seen);
-    const Entry* entry = Find(base);
+    const Entry* entry = Find(keyed(base));
     if (entry == nullptr && !Settled(base)) {
         const Key exact = base;
         base = KeyOf(name, RasterStep(width), RasterStep(height), kUntinted, seen);
         standIns_ = standIns_ || base != exact;
-        entry = Find(base);
+        entry = Find(keyed(base));
     }
     if (entry == nullptr) {
-        entry = Make(base);
+        entry = Make(keyed(base));
     }
     if (entry == nullptr) {
         return {};
     }
-    const std::uint32_t rgba = Packed(tint);
+    if (direct) {
+        return {entry->texture.get(), true, entry->covers};
+    }
     if (!bakeTints_ || rgba == kUntinted) {
         return {entry->texture.get(), false, entry->covers};
     }
@@ -170,21 +187,66 @@ SpriteTexture SpriteTextures::Get(std::string_view sprite, float width, float he
     }
     // Baked at once, even for a colour that changes every frame (a fade): multiplying the
     // pixels once costs less than the software renderer's tinted blend of them.
-    if (const Entry* baked = Bake(*entry, tinted)) {
+    Entry& untinted = textures_.find(base)->second;
+    if (untinted.fading.texture && untinted.fading.rgba == rgba) {
+        untinted.fading.lastUsed = frame_;
+        return {untinted.fading.texture.get(), true, untinted.covers};
+    }
+    // A new colour again the frame after one (a fade): into the texture the last step went
+    // into, in one pass and without making one.
+    const bool fading = untinted.lastBaked + 1 >= frame_ && untinted.fading.lastUsed != frame_;
+    untinted.lastBaked = frame_;
+    if (fading && BakeInPlace(untinted, rgba)) {
+        return {untinted.fading.texture.get(), true, untinted.covers};
+    }
+    if (const Entry* baked = Bake(untinted, tinted)) {
         return {baked->texture.get(), true, baked->covers};
     }
     return {entry->texture.get(), false, entry->covers};
+}
+
+bool SpriteTextures::BakeInPlace(Entry& base, std::uint32_t rgba) {
+    if (!base.pixels) {
+        return false;
+    }
+    SDL_Surface& from = *base.pixels;
+    if (!base.fading.texture) {
+        base.fading.texture.reset(SDL_CreateTexture(&renderer_, from.format->format,
+                                                    SDL_TEXTUREACCESS_STREAMING, from.w, from.h));
+        if (!base.fading.texture) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(base.fading.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(base.fading.texture.get(), SDL_ScaleModeLinear);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(base.fading.texture.get(), nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    // A surface over the texture's own pixels, to bake into.
+    const SurfaceHandle into(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, from.w, from.h, 32, pitch, from.format->format));
+    if (into) {
+        BakeTint(from, *into, rgba);
+    }
+    SDL_UnlockTexture(base.fading.texture.get());
+    if (!into) {
+        return false;
+    }
+    base.fading.rgba = rgba;
+    base.fading.lastUsed = frame_;
+    return true;
 }
 
 const SpriteTextures::Entry* SpriteTextures::Bake(const Entry& base, const Key& tinted) {
     if (!base.pixels) {
         return nullptr;
     }
-    SurfaceHandle surface(SDL_DuplicateSurface(base.pixels.get()));
+    SurfaceHandle surface(TintedCopy(*base.pixels, std::get<3>(tinted)));
     if (!surface) {
         return nullptr;
     }
-    BakeTint(*surface, std::get<3>(tinted));
     TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     if (!texture) {
         return nullptr;
@@ -243,6 +305,15 @@ const std::string* SpriteTextures::SvgText(const std::string& sprite) {
     return found->second ? &*found->second : nullptr;
 }
 
+const FlatDiscs* SpriteTextures::Discs(const std::string& sprite) {
+    auto found = discs_.find(sprite);
+    if (found == discs_.end()) {
+        const std::string* svg = SvgText(sprite);
+        found = discs_.emplace(sprite, svg != nullptr ? ReadFlatDiscs(*svg) : std::nullopt).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
 const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
     const auto& [sprite, width, height, rgba, x, y, w, h] = key;
     const std::string* svg = SvgText(sprite);
@@ -254,9 +325,12 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
     int rasterHeight = height;
     RasterPart part{x, y, w, h};
     SurfaceHandle surface;
-    // A large image of one colour throughout (a dimming layer, say) is drawn stretched from a
-    // small raster of it: the same pixels without rasterising millions of them.
-    if (w * h > kProbe * kProbe * 4) {
+    const FlatDiscs* discs = Discs(sprite);
+    if (discs != nullptr) {
+        surface = DrawFlatDiscs(*discs, width, height, part);
+    } else if (w * h > kProbe * kProbe * 4) {
+        // A large image of one colour throughout (a dimming layer, say) is drawn stretched
+        // from a small raster of it: the same pixels without rasterising millions of them.
         surface = Rasterise(*svg, kProbe, kProbe, {0, 0, kProbe, kProbe});
         if (surface && OneColour(*surface)) {
             part = {0, 0, width, height};
@@ -274,7 +348,7 @@ const SpriteTextures::Entry* SpriteTextures::Make(const Key& key) {
             surface.reset();
         }
     }
-    if (!surface) {
+    if (!surface && discs == nullptr) {
         surface = Rasterise(*svg, rasterWidth, rasterHeight, part);
     }
     if (surface && rgba != kUntinted) {

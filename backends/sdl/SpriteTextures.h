@@ -12,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
+#include "sdl/DiscRaster.h"
 #include "sdl/SdlHandles.h"
 
 namespace corvela::backends {
@@ -38,7 +39,8 @@ struct SpriteTexture {
 // not rasterise anew each frame. Of a sprite larger than the screen only the part that is
 // seen is rasterised (to a grid of whole tiles, so that a small move keeps its raster), so no
 // raster is larger than the screen; one of flat colours larger than a phone's screen is made
-// at half resolution and stretched. Textures unused for a while are freed.
+// at half resolution and stretched; one of flat discs only is drawn without the rasteriser, at
+// full resolution. Textures unused for a while are freed.
 //
 // For a software renderer, which tints slowly, every colour is baked into a texture of its own,
 // from the untinted raster's pixels; a colour not drawn again within a few frames is dropped.
@@ -78,6 +80,14 @@ class SpriteTextures {
         SurfaceHandle pixels;  // an untinted raster's, where tints are baked
         SpriteShare covers;
         std::uint64_t lastUsed = 0;
+        // Of an untinted raster: the last frame a colour was baked from it, and the texture
+        // a fade's colours are baked into one after another.
+        std::uint64_t lastBaked = 0;
+        struct {
+            TextureHandle texture;
+            std::uint32_t rgba = kUntinted;
+            std::uint64_t lastUsed = 0;
+        } fading;
     };
     // How long a key has been asked for, frame after frame.
     struct Wish {
@@ -92,7 +102,11 @@ class SpriteTextures {
     const Entry* Make(const Key& key);
     // The tinted texture made from `base`'s pixels; null when it keeps none.
     const Entry* Bake(const Entry& base, const Key& tinted);
+    // Bakes the colour into the base's fading texture; false when that cannot be done.
+    bool BakeInPlace(Entry& base, std::uint32_t rgba);
     const std::string* SvgText(const std::string& sprite);
+    // The sprite's discs when it is made of nothing else; null otherwise.
+    const FlatDiscs* Discs(const std::string& sprite);
 
     SDL_Renderer& renderer_;
     std::filesystem::path folder_;
@@ -105,6 +119,7 @@ class SpriteTextures {
     std::map<Key, Entry> textures_;
     std::map<Key, Wish> asked_;
     std::map<std::string, std::optional<std::string>, std::less<>> svgs_;
+    std::map<std::string, std::optional<FlatDiscs>, std::less<>> discs_;
 };
 
 }  // namespace corvela::backends

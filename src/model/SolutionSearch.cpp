@@ -40,137 +40,82 @@ SolutionSearch::Outcome SolutionSearch::Resume(WorkBudget& budget) {
 }
 
 // Reduces every candidate to its crossing key and its solution copy, a candidate at a time so
-// that a stop request is heard here too.
+// that a stop request is heard here too. What the walk needs is in a few flat arrays, so that
+// a small level costs few allocations to set up.
 bool SolutionSearch::Prepare(WorkBudget& budget) {
     const PathOptionList& options = *pathOptions_;
-    if (keys_.empty()) {
-        keys_.assign(options.size(), {});
-        copies_->assign(options.size(), {});
+    const std::size_t count = options.size();
+    if (firstOf_.empty()) {
+        firstOf_.reserve(count + 1);
+        firstOf_.push_back(0);
+        for (const StartPoint& start : options) {
+            firstOf_.push_back(firstOf_.back() + start.Paths.size());
+        }
+        keys_.reserve(firstOf_.back());
+        copies_->assign(count, {});
     }
-    for (; preparing_ < options.size(); ++preparing_) {
+    for (; preparing_ < count; ++preparing_) {
         const auto& paths = options[preparing_].Paths;
-        auto& keys = keys_[preparing_];
         auto& copies = (*copies_)[preparing_];
-        while (keys.size() < paths.size()) {
+        copies.reserve(paths.size());
+        while (copies.size() < paths.size()) {
             if (budget.Spent()) {
                 return false;
             }
-            const Path& path = *paths[keys.size()];
+            const Path& path = *paths[copies.size()];
             auto copy = std::make_shared<Path>(path);
             copy->EndValue = 0;
             copies.push_back(std::move(copy));
-            keys.push_back(rule_.KeyOf(path));
+            keys_.push_back(rule_.KeyOf(path));
         }
     }
     // Where an endpoint takes one path only, it is one more cell of the path's own: then a
     // single mask test tells whether two candidates cross.
-    std::size_t total = 0;
-    for (const auto& keys : keys_) {
-        total += keys.size();
-    }
-    masks_.clear();
-    masks_.reserve(total);
-    firstOf_.clear();
-    firstOf_.reserve(options.size() + 1);
-    firstOf_.push_back(0);
-    for (std::size_t number = 0; number < options.size(); ++number) {
-        for (const CrossingKey& key : keys_[number]) {
-            masks_.push_back(greedy_ ? key.cells : key.cells | std::uint64_t{1} << key.end);
-        }
-        firstOf_.push_back(masks_.size());
+    candidates_.resize(keys_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        const CrossingKey& key = keys_[i];
+        candidates_[i] = {greedy_ ? key.cells : key.cells | std::uint64_t{1} << key.end, 0};
     }
     std::size_t most = 0;
-    for (const auto& keys : keys_) {
-        most = std::max(most, keys.size());
+    for (std::size_t number = 0; number < count; ++number) {
+        most = std::max(most, firstOf_[number + 1] - firstOf_[number]);
     }
-    recordBytes_ = SolutionBytes(options.size(), most);
+    recordBytes_ = SolutionBytes(count, most);
     solutions_->SetCandidates(copies_);
-    next_.assign(options.size(), 0);
-    chosen_.assign(options.size(), 0);
-    occupied_.assign(options.size(), 0);
-    supports_.assign(options.size(), 0);
-    trailMarks_.assign(options.size(), 0);
+    numbers_.assign(count, {});
+    for (std::size_t number = 0; number < count; ++number) {
+        if (firstOf_[number] < firstOf_[number + 1]) {
+            numbers_[number].supportMask = candidates_[firstOf_[number]].mask;
+        }
+    }
+    chosen_.assign(count, 0);
     trail_.clear();
-    trail_.reserve(options.size() * 4);
+    trail_.reserve(count * 4);
     // Which later numbers each candidate can take cells from: a bit per number, so a
     // level of more numbers than bits goes without the forward check.
-    forward_ = options.size() <= 64;
-    touches_.assign(masks_.size(), 0);
+    forward_ = count <= 64;
     if (forward_) {
         std::array<std::uint64_t, 64> reach{};
-        for (std::size_t number = 0; number < options.size(); ++number) {
-            for (const std::uint64_t mask : Masks(number)) {
-                reach[number] |= mask;
+        for (std::size_t number = 0; number < count; ++number) {
+            for (const Candidate& candidate : CandidatesOf(number)) {
+                reach[number] |= candidate.mask;
             }
         }
-        for (std::size_t number = 0; number < options.size(); ++number) {
-            for (std::size_t candidate = firstOf_[number]; candidate < firstOf_[number + 1];
-                 ++candidate) {
-                std::uint64_t touched = 0;
-                for (std::size_t later = number + 1; later < options.size(); ++later) {
-                    if ((reach[later] & masks_[candidate]) != 0) {
-                        touched |= std::uint64_t{1} << later;
+        for (std::size_t number = 0; number < count; ++number) {
+            for (Candidate& candidate : CandidatesOf(number)) {
+                for (std::size_t later = number + 1; later < count; ++later) {
+                    if ((reach[later] & candidate.mask) != 0) {
+                        candidate.touches |= std::uint64_t{1} << later;
                     }
                 }
-                touches_[candidate] = touched;
             }
         }
     }
-    usedCounts_.assign(field_->CellCount(), 0);
+    if (greedy_) {
+        usedCounts_.assign(field_->CellCount(), 0);
+    }
     prepared_ = true;
     return true;
-}
-
-SolutionSearch::Outcome SolutionSearch::Walk(WorkBudget& budget) {
-    const std::size_t count = keys_.size();
-    if (count == 0) {
-        return Outcome::Done;
-    }
-    for (;;) {
-        const std::size_t j = depth_;
-        const std::span<const std::uint64_t> masks = Masks(j);
-        const std::uint64_t taken = j == 0 ? 0 : occupied_[j - 1];
-        const std::size_t first = next_[j];
-        std::size_t k = first;
-        while (k < masks.size() && (masks[k] & taken) != 0) {
-            ++k;
-        }
-        stats_.candidatesTried += k - first;
-        next_[j] = k;
-        if (k == masks.size()) {
-            if (j == 0) {
-                return Outcome::Done;
-            }
-            --depth_;
-            Unplace(depth_);
-            continue;
-        }
-        if (budget.Spent()) {
-            return budget.StopRequested() ? Outcome::Stopped : Outcome::Paused;
-        }
-        next_[j] = k + 1;
-        ++stats_.candidatesTried;
-        if (greedy_ && j > 0 && !EndHasRoom(keys_[j][k])) {
-            continue;
-        }
-        Place(j, k);
-        if (j + 1 < count) {
-            // A placement that leaves a later number without a free candidate has no
-            // solution below it; cutting it off early changes nothing that is found.
-            if (!LaterNumbersSupported(j, k)) {
-                Unplace(j);
-                continue;
-            }
-            depth_ = j + 1;
-            next_[depth_] = forward_ ? supports_[depth_] : 0;
-            continue;
-        }
-        const bool recorded = RecordSolution();
-        Unplace(j);
-        if (!recorded) {
-            return Outcome::MemoryBound;
-        }
-    }
 }
 
 SolutionSearch::Outcome SolutionSearch::End(Outcome outcome) {
@@ -200,48 +145,110 @@ bool SolutionSearch::LaterNumbersSupported(std::size_t index, std::size_t candid
     if (!forward_) {
         return true;
     }
-    const std::uint64_t taken = occupied_[index];
-    // Only numbers with a candidate on the new path's cells can have lost their support.
-    std::uint64_t touched = touches_[firstOf_[index] + candidate];
+    const Candidate& placed = candidates_[firstOf_[index] + candidate];
+    // Only numbers with a candidate on the new path's cells can have lost their support, and
+    // only those whose support the new path itself takes: it was free of the others before.
+    std::uint64_t touched = placed.touches;
     while (touched != 0) {
         const auto later = static_cast<std::size_t>(std::countr_zero(touched));
         touched &= touched - 1;
-        const std::span<const std::uint64_t> masks = Masks(later);
-        std::size_t support = supports_[later];
-        if ((masks[support] & taken) == 0) {
+        NumberState& state = numbers_[later];
+        if ((state.supportMask & placed.mask) == 0) {
             continue;
         }
+        const std::uint64_t taken = numbers_[index].occupied;
+        const std::span<const Candidate> candidates = CandidatesOf(later);
+        std::size_t support = state.support;
         do {
             ++support;
-        } while (support < masks.size() && (masks[support] & taken) != 0);
-        if (support == masks.size()) {
+        } while (support < candidates.size() && (candidates[support].mask & taken) != 0);
+        if (support == candidates.size()) {
             return false;
         }
         trail_.push_back(
-            {static_cast<std::uint32_t>(later), static_cast<std::uint32_t>(supports_[later])});
-        supports_[later] = support;
+            {static_cast<std::uint32_t>(later), static_cast<std::uint32_t>(state.support)});
+        state.support = support;
+        state.supportMask = candidates[support].mask;
     }
     return true;
 }
 
 void SolutionSearch::Place(std::size_t index, std::size_t candidate) {
     chosen_[index] = candidate;
-    trailMarks_[index] = trail_.size();
-    occupied_[index] =
-        (index == 0 ? 0 : occupied_[index - 1]) | masks_[firstOf_[index] + candidate];
+    NumberState& state = numbers_[index];
+    state.trailMark = trail_.size();
+    state.occupied = (index == 0 ? 0 : numbers_[index - 1].occupied) |
+                     candidates_[firstOf_[index] + candidate].mask;
     if (greedy_) {
-        ++usedCounts_[static_cast<std::size_t>(keys_[index][candidate].end)];
+        ++usedCounts_[static_cast<std::size_t>(keys_[firstOf_[index] + candidate].end)];
     }
     ++stats_.pathsPlaced;
 }
 
 void SolutionSearch::Unplace(std::size_t index) {
-    while (trail_.size() > trailMarks_[index]) {
-        supports_[trail_.back().number] = trail_.back().support;
+    while (trail_.size() > numbers_[index].trailMark) {
+        const SupportChange& change = trail_.back();
+        NumberState& state = numbers_[change.number];
+        state.support = change.support;
+        state.supportMask = candidates_[firstOf_[change.number] + change.support].mask;
         trail_.pop_back();
     }
     if (greedy_) {
-        --usedCounts_[static_cast<std::size_t>(keys_[index][chosen_[index]].end)];
+        --usedCounts_[static_cast<std::size_t>(keys_[firstOf_[index] + chosen_[index]].end)];
+    }
+}
+
+SolutionSearch::Outcome SolutionSearch::Walk(WorkBudget& budget) {
+    const std::size_t count = numbers_.size();
+    if (count == 0) {
+        return Outcome::Done;
+    }
+    for (;;) {
+        const std::size_t j = depth_;
+        const std::span<const Candidate> candidates = CandidatesOf(j);
+        const std::uint64_t taken = j == 0 ? 0 : numbers_[j - 1].occupied;
+        const std::size_t first = numbers_[j].next;
+        std::size_t k = first;
+        while (k < candidates.size() && (candidates[k].mask & taken) != 0) {
+            ++k;
+        }
+        stats_.candidatesTried += k - first;
+        numbers_[j].next = k;
+        if (k == candidates.size()) {
+            if (j == 0) {
+                return Outcome::Done;
+            }
+            --depth_;
+            Unplace(depth_);
+            continue;
+        }
+        if (budget.Spent()) {
+            return budget.StopRequested() ? Outcome::Stopped : Outcome::Paused;
+        }
+        numbers_[j].next = k + 1;
+        ++stats_.candidatesTried;
+        if (greedy_ && j > 0 && !EndHasRoom(keys_[firstOf_[j] + k])) {
+            continue;
+        }
+        if (j + 1 == count) {
+            // The last number's path is a solution's end: nothing below reads what placing
+            // it would change, so it is only recorded.
+            chosen_[j] = k;
+            ++stats_.pathsPlaced;
+            if (!RecordSolution()) {
+                return Outcome::MemoryBound;
+            }
+            continue;
+        }
+        Place(j, k);
+        // A placement that leaves a later number without a free candidate has no solution
+        // below it; cutting it off early changes nothing that is found.
+        if (!LaterNumbersSupported(j, k)) {
+            Unplace(j);
+            continue;
+        }
+        depth_ = j + 1;
+        numbers_[depth_].next = forward_ ? numbers_[depth_].support : 0;
     }
 }
 

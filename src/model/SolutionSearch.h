@@ -63,13 +63,16 @@ class SolutionSearch {
     bool Prepare(WorkBudget& budget);
     Outcome Walk(WorkBudget& budget);
     Outcome End(Outcome outcome);
-    void Place(std::size_t index, std::size_t candidate);
-    void Unplace(std::size_t index);
+    // Inlined into the walk, which runs them for every node of the tree: a call each costs
+    // a good part of a node.
+    [[gnu::always_inline]] inline void Place(std::size_t index, std::size_t candidate);
+    [[gnu::always_inline]] inline void Unplace(std::size_t index);
     // In a Greedy level: whether the candidate's endpoint takes one more path.
     bool EndHasRoom(const CrossingKey& key) const;
     // After placing `candidate` at `index`: whether every later number still has a
     // candidate whose cells are free. Each keeps the first such candidate as its support.
-    bool LaterNumbersSupported(std::size_t index, std::size_t candidate);
+    [[gnu::always_inline]] inline bool LaterNumbersSupported(std::size_t index,
+                                                             std::size_t candidate);
     bool RecordSolution();
 
     std::shared_ptr<const Field> field_;
@@ -81,13 +84,19 @@ class SolutionSearch {
 
     CrossingRule rule_;
     bool greedy_;
-    std::vector<std::vector<CrossingKey>> keys_;
-    // Per candidate the cells it may not share: its crossing key's, and its endpoint too
-    // unless endpoints take several paths (Greedy); number i's are [firstOf_[i], firstOf_[i+1]).
-    std::vector<std::uint64_t> masks_;
+    // Every candidate's crossing key, number after number: number i's are
+    // [firstOf_[i], firstOf_[i+1]).
+    std::vector<CrossingKey> keys_;
     std::vector<std::size_t> firstOf_;
-    std::span<const std::uint64_t> Masks(std::size_t number) const {
-        return {masks_.data() + firstOf_[number], firstOf_[number + 1] - firstOf_[number]};
+    struct Candidate {
+        // The cells it may not share: its crossing key's, and its endpoint too unless
+        // endpoints take several paths (Greedy).
+        std::uint64_t mask = 0;
+        std::uint64_t touches = 0;  // later numbers it can take cells from
+    };
+    std::vector<Candidate> candidates_;
+    std::span<Candidate> CandidatesOf(std::size_t number) {
+        return {candidates_.data() + firstOf_[number], firstOf_[number + 1] - firstOf_[number]};
     }
     // The solution form of each candidate (own midPoints, EndValue 0), made once: paths are
     // never changed and compared by value, so solutions share them.
@@ -95,23 +104,27 @@ class SolutionSearch {
     std::size_t recordBytes_ = 0;
     std::size_t preparing_ = 0;  // start point whose copies are being made
 
-    // The walk: depth_ start points are placed; next_[i] is the next candidate to try there.
+    // The walk: depth_ start points are placed. For each number, the next candidate to try
+    // there, the cells taken after its placement, and the forward check's support: its first
+    // candidate whose cells are free under the placed paths (those before it cannot fit
+    // here, nor anywhere below). What each placement changed of the supports is on the
+    // trail, to be undone when it is taken back.
+    struct NumberState {
+        std::size_t next = 0;
+        std::size_t support = 0;
+        std::size_t trailMark = 0;
+        std::uint64_t occupied = 0;
+        std::uint64_t supportMask = 0;  // the support's mask
+    };
     std::size_t depth_ = 0;
-    std::vector<std::size_t> next_;
-    std::vector<std::size_t> chosen_;      // candidate index per placed start point
-    std::vector<std::uint64_t> occupied_;  // cells taken after each placement
-    // The forward check: for each number its first candidate whose cells are free under
-    // the placed paths (those before it cannot fit here, nor anywhere below), and what each
-    // placement changed of them, to be undone when it is taken back.
+    std::vector<NumberState> numbers_;
+    std::vector<std::size_t> chosen_;  // candidate index per placed start point
     bool forward_ = false;
-    std::vector<std::uint64_t> touches_;  // later numbers each candidate reaches
-    std::vector<std::size_t> supports_;
     struct SupportChange {
         std::uint32_t number;
         std::uint32_t support;
     };
     std::vector<SupportChange> trail_;
-    std::vector<std::size_t> trailMarks_;
     std::vector<std::int32_t> usedCounts_;  // paths of the partial solution per endpoint (Greedy)
     bool prepared_ = false;
     std::optional<Outcome> ended_;

@@ -7,6 +7,7 @@
 #include "../ScratchDirectory.h"
 #include "fake/RecordingLog.h"
 #include "headless/HeadlessBackend.h"
+#include "sdl/DrawColor.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SurfaceTarget.h"
@@ -349,11 +350,10 @@ TEST_F(SdlRendererLists, ASpriteLargerThanTheScreenIsRasterisedWhereItIsSeen) {
             for (int x = 0; x < 450; x += 7) {
                 const float distance = std::hypot(static_cast<float>(x) + 0.5f - cx,
                                                   static_cast<float>(y) + 0.5f - cy);
-                // A flat shape this large is rasterised at half resolution: its edge is
-                // softer by a pixel or two.
-                if (distance < radius - 4) {
+                // A disc is drawn at full resolution however large: its edge is a pixel.
+                if (distance < radius - 1) {
                     ASSERT_EQ(picture_.PixelAt(x, y), kWhite) << x << "," << y;
-                } else if (distance > radius + 4) {
+                } else if (distance > radius + 1) {
                     ASSERT_EQ(picture_.PixelAt(x, y), kBlack) << x << "," << y;
                 }
             }
@@ -371,15 +371,17 @@ TEST_F(SdlRendererLists, ASpriteLargerThanTheScreenIsRasterisedWhereItIsSeen) {
     EXPECT_LE(part.covers.top, seen.top);
     EXPECT_GE(part.covers.right, seen.right);
     EXPECT_GE(part.covers.bottom, seen.bottom);
-    // Half resolution is for flat shapes only, and only past a phone's screen.
+    // Half resolution is for flat shapes only, and only past a phone's screen; discs are drawn
+    // without the rasteriser, fast enough at full resolution.
     const auto widthOf = [this](const std::string& sprite, float side) {
         const SpriteTexture whole = renderer_.Sprites().Get(sprite, side, side, {1, 1, 1, 1});
         int w = 0;
         SDL_QueryTexture(whole.texture, nullptr, nullptr, &w, nullptr);
         return w;
     };
-    EXPECT_LE(widthOf("disc", 2000), 1100);
-    EXPECT_GE(widthOf("disc", 1200), 1200);
+    EXPECT_LE(widthOf("split", 2000), 1100);
+    EXPECT_GE(widthOf("split", 1200), 1200);
+    EXPECT_GE(widthOf("disc", 2000), 2000);
     EXPECT_GE(widthOf("stripes", 2000), 2000);
 }
 TEST_F(SdlRendererLists, LargeTranslucentShapesAtTheBackGiveTheSamePixelsFromTheirTexture) {
@@ -410,6 +412,102 @@ TEST_F(SdlRendererLists, LargeTranslucentShapesAtTheBackGiveTheSamePixelsFromThe
         EXPECT_EQ(Pixels(), expected) << "draw " << i;
     }
     EXPECT_TRUE(Near(picture_.PixelAt(225, 300), kRed));
+}
+
+}  // namespace
+}  // namespace corvela::backends
+
+namespace corvela::backends {
+namespace {
+
+// Text in a colour baked into its own texture looks as SDL's colour and alpha modulation of
+// the white text draws it; a colour not drawn again is let go after a few frames.
+TEST(TextTintBaking, BakedColoursLookAsModulatedOnesAndGoWhenUnused) {
+    SdlLibraries libraries(0);
+    RecordingLog log;
+    const engine::Color colours[] = {{1, 0, 0, 1}, {0.2f, 0.6f, 0.9f, 0.5f}, {1, 1, 1, 0.3f}};
+    for (const engine::Color& colour : colours) {
+        SurfaceTarget baked(120, 60);
+        SurfaceTarget modulated(120, 60);
+        TextTextures bakedTexts(baked.Renderer(), CORVELA_FONT_FILE, log, true);
+        TextTextures plainTexts(modulated.Renderer(), CORVELA_FONT_FILE, log, false);
+        for (SurfaceTarget* target : {&baked, &modulated}) {
+            ClearTo(target->Renderer(), {0.1f, 0.1f, 0.1f, 1});
+        }
+        const TextTexture tinted = bakedTexts.Get("Hg 42", 30, colour);
+        ASSERT_TRUE(tinted.texture);
+        EXPECT_TRUE(tinted.tinted);
+        const TextTexture white = plainTexts.Get("Hg 42", 30, colour);
+        ASSERT_TRUE(white.texture);
+        EXPECT_FALSE(white.tinted);
+        ASSERT_EQ(tinted.width, white.width);
+        SDL_SetTextureColorMod(white.texture, Channel(colour.r), Channel(colour.g),
+                               Channel(colour.b));
+        SDL_SetTextureAlphaMod(white.texture, Channel(colour.a));
+        const SDL_Rect place{4, 4, white.width, white.height};
+        SDL_RenderCopy(&baked.Renderer(), tinted.texture, nullptr, &place);
+        SDL_RenderCopy(&modulated.Renderer(), white.texture, nullptr, &place);
+        int drawn = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                ASSERT_TRUE(Near(baked.PixelAt(x, y), modulated.PixelAt(x, y))) << x << "," << y;
+                drawn += baked.PixelAt(x, y) == Rgb{26, 26, 26} ? 0 : 1;
+            }
+        }
+        EXPECT_GT(drawn, 50) << "the text is drawn";
+        EXPECT_EQ(bakedTexts.TintedCount(), 1U);
+        for (int frame = 0; frame < 10; ++frame) {
+            bakedTexts.EndFrame();
+        }
+        EXPECT_EQ(bakedTexts.TintedCount(), 0U);
+    }
+}
+
+}  // namespace
+}  // namespace corvela::backends
+
+namespace corvela::backends {
+namespace {
+
+// A fade's steps bake into one texture in place; each step looks as that colour baked anew,
+// and the steps make no texture of their own.
+TEST(SpriteTintBaking, AFadesStepsBakeInPlaceIntoTheSamePixelsAsFreshOnes) {
+    SdlLibraries libraries(0);
+    RecordingLog log;
+    const std::string sprites = std::string(CORVELA_TEST_DATA_DIR) + "/sprites";
+    SurfaceTarget faded(100, 100);
+    SurfaceTarget fresh(100, 100);
+    SpriteTextures fading(faded.Renderer(), sprites, log, true);
+    std::size_t textures = 0;
+    for (int step = 0; step <= 20; ++step) {
+        const engine::Color colour{0.9f, 0.5f, 0.2f, static_cast<float>(step) / 20};
+        const SpriteTexture texture = fading.Get("split", 80, 60, colour);
+        ASSERT_TRUE(texture.texture);
+        ASSERT_TRUE(texture.tinted);
+        if (step == 3) {
+            textures = fading.TextureCount();
+        } else if (step > 3) {
+            EXPECT_EQ(fading.TextureCount(), textures) << "step " << step << " made a texture";
+        }
+        if (step % 5 == 0) {
+            SpriteTextures once(fresh.Renderer(), sprites, log, true);
+            const SpriteTexture baked = once.Get("split", 80, 60, colour);
+            ASSERT_TRUE(baked.texture);
+            const SDL_Rect place{10, 20, 80, 60};
+            for (SurfaceTarget* target : {&faded, &fresh}) {
+                ClearTo(target->Renderer(), {0.2f, 0.2f, 0.2f, 1});
+            }
+            SDL_RenderCopy(&faded.Renderer(), texture.texture, nullptr, &place);
+            SDL_RenderCopy(&fresh.Renderer(), baked.texture, nullptr, &place);
+            for (int y = 0; y < 100; y += 3) {
+                for (int x = 0; x < 100; x += 3) {
+                    ASSERT_EQ(faded.PixelAt(x, y), fresh.PixelAt(x, y))
+                        << "step " << step << " at " << x << "," << y;
+                }
+            }
+        }
+        fading.EndFrame();
+    }
 }
 
 }  // namespace
