@@ -38,13 +38,15 @@ SqlitePreferences::SqlitePreferences(platform::Log& log)
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, platform::Log& log,
                                      SqliteStoreOptions options)
-    : log_(log),
+    : CachedPreferences(
+          {[this](const std::string& key, const platform::PreferencesCache::Value&, bool changed) {
+               return Persist(key, changed);
+           },
+           [this](const std::string& key, bool existed) { return Persist(key, existed); }}),
+      log_(log),
       commit_(options.commit),
       file_(file),
-      lock_(file),
-      values_({[this](const std::string& key, const platform::PreferencesCache::Value&,
-                      bool changed) { return Persist(key, changed); },
-               [this](const std::string& key, bool existed) { return Persist(key, existed); }}) {
+      lock_(file) {
     OpenedStore store = OpenStoreFile(file, options.sync, log, &notice_);
     db_ = std::move(store.db);
     // A deletion stays as a row without a value, so that no older version of the key found

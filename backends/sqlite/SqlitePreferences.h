@@ -40,7 +40,7 @@ struct SqliteStoreOptions {
 // A write the file refuses (a full disk) is logged and stays pending: the game
 // goes on with the value in memory, and every later write and Flush tries again
 // until the file takes it. Until then nothing calls the value stored.
-class SqlitePreferences final : public platform::Preferences {
+class SqlitePreferences final : public platform::CachedPreferences {
   public:
     // "preferences.db" in the user's data folder.
     explicit SqlitePreferences(platform::Log& log);
@@ -51,26 +51,10 @@ class SqlitePreferences final : public platform::Preferences {
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
-    using Preferences::GetInt;
-    bool HasKey(std::string_view key) const override { return values_.HasKey(key); }
-    int GetInt(std::string_view key, int fallback) const override {
-        return values_.GetInt(key, fallback);
-    }
-    std::string GetString(std::string_view key) const override { return values_.GetString(key); }
-    void SetInt(std::string_view key, int value) override { values_.SetInt(key, value); }
-    void SetString(std::string_view key, std::string_view value) override {
-        values_.SetString(key, value);
-    }
-    void DeleteKey(std::string_view key) override { values_.Erase(key); }
     void Flush() override;
 
-    // Every key with its value, in key order: what a tester looks at after a run.
-    std::map<std::string, std::variant<int, std::string>> Entries() const {
-        return values_.Entries();
-    }
     platform::StoreNotice StartupNotice() const override { return notice_; }
     void KeepGoodCopy() override;
-    bool WritesFailing() const override { return values_.WritesFailing(); }
 
     // Keys whose value (or deletion) the file has not taken yet.
     std::size_t PendingWrites() const { return pending_.size() + uncommitted_.size(); }
@@ -97,9 +81,8 @@ class SqlitePreferences final : public platform::Preferences {
     DatabaseHandle db_;
     sqlite3_int64 seq_ = 0;  // of the last write the file took
     StatementHandle upsert_;
-    // Writes failing (WritesFailing) since the first that failed: said once, not at every
-    // retry.
-    platform::PreferencesCache values_;
+    // values_ (the cache) says whether writes fail, from the first that failed: said once,
+    // not at every retry.
     std::set<std::string, std::less<>> pending_;      // not yet taken by the file
     std::set<std::string, std::less<>> uncommitted_;  // taken, in the open transaction
 };

@@ -16,23 +16,12 @@ namespace corvela::backends {
 // the database, whose transactions commit in order; a write that fails is tried again at the
 // next write and flush until it commits. When the browser refuses storage (a
 // private window), the copy is all there is: the game plays and forgets on closing.
-class IndexedDbPreferences final : public platform::Preferences {
+class IndexedDbPreferences final : public platform::CachedPreferences {
   public:
     // Call once the page's store has opened (or been refused). Contents that do not read are
     // logged and skipped, key by key.
     IndexedDbPreferences(std::string store, platform::Log& log);
 
-    bool HasKey(std::string_view key) const override { return values_.HasKey(key); }
-    int GetInt(std::string_view key, int fallback) const override {
-        return values_.GetInt(key, fallback);
-    }
-    using Preferences::GetInt;
-    std::string GetString(std::string_view key) const override { return values_.GetString(key); }
-    void SetInt(std::string_view key, int value) override { values_.SetInt(key, value); }
-    void SetString(std::string_view key, std::string_view value) override {
-        values_.SetString(key, value);
-    }
-    void DeleteKey(std::string_view key) override { values_.Erase(key); }
     // Every write is already on its way to the database (nothing can wait for it here); those
     // that failed are tried again.
     void Flush() override;
@@ -52,7 +41,6 @@ class IndexedDbPreferences final : public platform::Preferences {
     bool Send(const std::string& key, const Value* value);
 
     std::string store_;
-    platform::PreferencesCache values_;
 };
 
 }  // namespace corvela::backends

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/Preferences.h"
+
 namespace corvela::platform {
 
 // The values of a preferences store as the game reads them, held in memory, with the stores'
@@ -65,6 +67,32 @@ class PreferencesCache {
     Hooks hooks_;
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     bool failing_ = false;
+};
+
+// A store whose values live in a PreferencesCache: the reads and writes of Preferences go to
+// it, and so does WritesFailing unless the store knows better.
+class CachedPreferences : public Preferences {
+  public:
+    using Preferences::GetInt;
+    bool HasKey(std::string_view key) const override { return values_.HasKey(key); }
+    int GetInt(std::string_view key, int fallback) const override {
+        return values_.GetInt(key, fallback);
+    }
+    std::string GetString(std::string_view key) const override { return values_.GetString(key); }
+    void SetInt(std::string_view key, int value) override { values_.SetInt(key, value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        values_.SetString(key, value);
+    }
+    void DeleteKey(std::string_view key) override { values_.Erase(key); }
+    bool WritesFailing() const override { return values_.WritesFailing(); }
+
+    // Every key with its value, in key order: what a tester looks at after a run.
+    std::map<std::string, PreferencesCache::Value> Entries() const { return values_.Entries(); }
+
+  protected:
+    explicit CachedPreferences(PreferencesCache::Hooks hooks = {}) : values_(std::move(hooks)) {}
+
+    PreferencesCache values_;
 };
 
 }  // namespace corvela::platform
