@@ -33,7 +33,7 @@ Level Load(const BenchLevel& bench) {
     LevelReadResult result = backends::LoadLevelFile(file, bench.diff);
     if (auto* error = std::get_if<LevelError>(&result)) {
         std::cerr << error->ToString() << '\n';
-        std::exit(1);
+        std::exit(1);  // NOLINT(concurrency-mt-unsafe): before any benchmark runs a thread
     }
     return std::get<Level>(std::move(result));
 }
