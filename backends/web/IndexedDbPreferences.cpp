@@ -39,12 +39,12 @@ std::map<std::string, IndexedDbPreferences::Value, std::less<>> IndexedDbPrefere
 }
 
 IndexedDbPreferences::IndexedDbPreferences(std::string store, platform::Log& log)
-    : store_(std::move(store)),
-      values_(
+    : CachedPreferences(
           {[this](const std::string& key, const Value& value, bool) { return Send(key, &value); },
            [this](const std::string& key, bool existed) {
                return !existed || Send(key, nullptr);
-           }}) {
+           }}),
+      store_(std::move(store)) {
     if (corvela_store_state() != 1) {
         log.Write("preferences: the browser keeps nothing (" +
                   TakeJsString(corvela_store_problem()) + "); progress lasts this visit only");
