@@ -16,6 +16,7 @@ inline desktop::DesktopFiles DesktopBenchFiles() {
         if (mkdtemp(pattern.data()) == nullptr) {
             pattern = std::filesystem::temp_directory_path().string();
         }
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): set once, before the first game starts a thread
         setenv("CORVELA_DATA_DIR", pattern.c_str(), 1);
         return pattern;
     }();

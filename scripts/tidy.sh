@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the repository's .clang-tidy over every C++ source (or the files
 # named) and fails on any finding. Needs the Debian package clang-tidy. The tidy preset only
-# configures: clang cannot read GCC's precompiled headers, so it has none.
+# configures: clang cannot read GCC's precompiled headers, so it has none. TIDY_JOBS sets how
+# many files are checked at once (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,4 +16,4 @@ if (($# > 0)); then
 else
   files=('/(src|apps|backends|tools|tests|bench)/')
 fi
-run-clang-tidy -p build/tidy -quiet -j "$(nproc)" "${files[@]}"
+run-clang-tidy -p build/tidy -quiet -j "${TIDY_JOBS:-$(nproc)}" "${files[@]}"

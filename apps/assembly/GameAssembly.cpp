@@ -8,6 +8,7 @@
 #include "headless/LocalFiles.h"
 #include "platform/FrameSlicedWork.h"
 #include "platform/WorkerThreadWork.h"
+#include "platform/ui/UiComponents.h"
 #include "play/Game.h"
 
 namespace corvela {
@@ -79,6 +80,7 @@ GameAssembly::GameAssembly(const GameParts& parts)
       resources_(parts.assets),
       sprites_(parts.assets / "sprites"),
       engine_({resources_, sprites_, parts.host, parts.log, &parts.renderer}) {
+    ui::InstallToolkit(engine_);
     games_.emplace(engine_, parts.gamesStore, CatalogOf(parts.settings));
     ads_.emplace(engine_, StandInOptions(parts.settings.rewardedVideoStandIn));
     InstallGameSettings(parts.settings);

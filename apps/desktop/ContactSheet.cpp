@@ -38,13 +38,16 @@ constexpr Uint32 kPaper = 0xFF0B0E15;  // behind the tiles, darker than any scre
 // What a screen looked like, at its own pixel size.
 using Capture = SurfaceHandle;
 
-// The system language the headless game reads, as a player's desktop would set it.
+// The system language the headless game reads, as a player's desktop would set it; called
+// between tours, while no game and so none of its threads runs.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 void UseLanguage(const std::string& language) {
     const char* locale = language == "ru" ? "ru_RU.UTF-8" : "en_US.UTF-8";
     setenv("LC_ALL", locale, 1);
     setenv("LANG", locale, 1);
     setenv("LANGUAGE", language.c_str(), 1);
 }
+// NOLINTEND(concurrency-mt-unsafe)
 
 Capture Grab(ScreenshotGame& game) {
     SDL_Renderer& renderer = game.Picture().Renderer();

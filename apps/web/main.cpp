@@ -9,6 +9,7 @@
 
 #include "WebGame.h"
 #include "WebOptions.h"
+#include "headless/LevelFile.h"
 #include "model/LevelAnalysis.h"
 #include "model/LevelReader.h"
 #include "play/PlayLaunch.h"
@@ -74,8 +75,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double corvela_web_time_analysis(int difficulty,
     if (!diff) {
         return -1;
     }
-    corvela::LevelReadResult read =
-        corvela::LoadLevelFile("/assets/" + corvela::LevelResourcePath(*diff, level), *diff);
+    corvela::LevelReadResult read = corvela::backends::LoadLevelFile(
+        "/assets/" + corvela::LevelResourcePath(*diff, level), *diff);
     const auto* found = std::get_if<corvela::Level>(&read);
     if (found == nullptr) {
         return -1;

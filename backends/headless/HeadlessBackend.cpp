@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "platform/ui/TouchPoint.h"
+#include "platform/ui/UiComponents.h"
 
 namespace corvela::backends {
 
 HeadlessBackend::HeadlessBackend(const std::filesystem::path& assets)
     : resources_(assets),
       sprites_(assets / "sprites"),
-      engine_({resources_, sprites_, host_, log_, &renderer_}) {}
+      engine_({resources_, sprites_, host_, log_, &renderer_}) {
+    ui::InstallToolkit(engine_);
+}
 
 void HeadlessBackend::Advance(double seconds, double frame) {
     // Whole frames by count, so that rounding cannot add or drop one.

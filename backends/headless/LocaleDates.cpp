@@ -45,10 +45,8 @@ std::optional<Moment> FromTm(const std::tm& tm) {
 
 }  // namespace
 
-LocaleDates::LocaleDates(std::locale locale, std::string shortDate, std::string dateTime)
-    : locale_(std::move(locale)),
-      shortDate_(std::move(shortDate)),
-      dateTime_(std::move(dateTime)) {}
+LocaleDates::LocaleDates(const std::locale& locale, std::string shortDate, std::string dateTime)
+    : locale_(locale), shortDate_(std::move(shortDate)), dateTime_(std::move(dateTime)) {}
 
 namespace {
 

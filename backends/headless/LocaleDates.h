@@ -16,7 +16,7 @@ namespace corvela::backends {
 // culture. Both forms are read.
 class LocaleDates {
   public:
-    LocaleDates(std::locale locale, std::string shortDate, std::string dateTime);
+    LocaleDates(const std::locale& locale, std::string shortDate, std::string dateTime);
 
     std::string Format(platform::Calendar::Day day) const;
     std::string Format(platform::Calendar::Moment moment) const;

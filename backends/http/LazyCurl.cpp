@@ -35,9 +35,12 @@ const char* CurlLibrary() {
 // Looked up once, on the first call of any of them.
 struct Curl {
     void* library = nullptr;
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument names a function and a member, which
+// no parentheses may enclose.
 #define CORVELA_CURL_POINTER(name) decltype(&::name) name = nullptr;
     CORVELA_CURL_FUNCTIONS(CORVELA_CURL_POINTER)
 #undef CORVELA_CURL_POINTER
+    // NOLINTEND(bugprone-macro-parentheses)
 
     Curl() {
         library = dlopen(CurlLibrary(), RTLD_NOW | RTLD_LOCAL);
@@ -45,11 +48,13 @@ struct Curl {
             return;
         }
         bool complete = true;
+        // NOLINTBEGIN(bugprone-macro-parentheses): as above.
 #define CORVELA_CURL_LOOK_UP(function)                                             \
     function = reinterpret_cast<decltype(&::function)>(dlsym(library, #function)); \
     complete = complete && function != nullptr;
         CORVELA_CURL_FUNCTIONS(CORVELA_CURL_LOOK_UP)
 #undef CORVELA_CURL_LOOK_UP
+        // NOLINTEND(bugprone-macro-parentheses)
         if (!complete) {
             dlclose(library);
             library = nullptr;
@@ -82,6 +87,8 @@ CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
     va_list value;
     va_start(value, option);
     CURLcode code = CURLE_OK;
+    // Each branch reads another type, which the check does not see through va_arg.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (option < CURLOPTTYPE_OBJECTPOINT) {
         code = Library().curl_easy_setopt(curl, option, va_arg(value, long));
     } else if (option < CURLOPTTYPE_FUNCTIONPOINT) {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Renderer.h"
+#include "platform/ui/DrawList.h"
 #include "sdl/Backdrop.h"
 #include "sdl/SpriteTextures.h"
 #include "sdl/TextTextures.h"

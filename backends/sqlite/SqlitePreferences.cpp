@@ -38,7 +38,15 @@ SqlitePreferences::SqlitePreferences(platform::Log& log)
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file, platform::Log& log,
                                      SqliteStoreOptions options)
-    : log_(log), commit_(options.commit), file_(file), lock_(file) {
+    : CachedPreferences(
+          {[this](const std::string& key, const platform::PreferencesCache::Value&, bool changed) {
+               return Persist(key, changed);
+           },
+           [this](const std::string& key, bool existed) { return Persist(key, existed); }}),
+      log_(log),
+      commit_(options.commit),
+      file_(file),
+      lock_(file) {
     OpenedStore store = OpenStoreFile(file, options.sync, log, &notice_);
     db_ = std::move(store.db);
     // A deletion stays as a row without a value, so that no older version of the key found
@@ -61,69 +69,21 @@ void SqlitePreferences::LoadAll(const StoredRows& rows) {
             continue;
         }
         if (const auto* number = std::get_if<sqlite3_int64>(&*row.value)) {
-            values_.emplace(key, ClampToInt(*number));
+            values_.Load(key, ClampToInt(*number));
         } else {
-            values_.emplace(key, std::get<std::string>(*row.value));
+            values_.Load(key, std::get<std::string>(*row.value));
         }
     }
 }
 
-bool SqlitePreferences::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
-
-int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) {
-        return fallback;
-    }
-    const int* value = std::get_if<int>(&found->second);
-    return value != nullptr ? *value : fallback;
-}
-
-std::string SqlitePreferences::GetString(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) {
-        return {};
-    }
-    const std::string* value = std::get_if<std::string>(&found->second);
-    return value != nullptr ? *value : std::string();
-}
-
-void SqlitePreferences::SetInt(std::string_view key, int value) {
-    Store(key, value);
-}
-
-void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
-    Store(key, std::string(value));
-}
-
-void SqlitePreferences::Store(std::string_view key, Value value) {
-    auto found = values_.find(key);
+bool SqlitePreferences::Persist(const std::string& key, bool changed) {
     // The game stores the same values over and over; those are on disk already, unless an
-    // earlier write of the key failed.
-    if (found != values_.end() && found->second == value && !pending_.contains(key)) {
-        return;
+    // earlier write of the key failed. A key deleted but not yet written counts as changed.
+    if (changed || pending_.contains(key)) {
+        pending_.emplace(key);
+        WritePending();
     }
-    if (found == values_.end()) {
-        values_.emplace(std::string(key), std::move(value));
-    } else {
-        found->second = std::move(value);
-    }
-    pending_.emplace(key);
-    WritePending();
-}
-
-void SqlitePreferences::DeleteKey(std::string_view key) {
-    const auto found = values_.find(key);
-    if (found == values_.end() && !pending_.contains(key)) {
-        return;
-    }
-    if (found != values_.end()) {
-        values_.erase(found);
-    }
-    pending_.emplace(key);
-    WritePending();
+    return pending_.empty();
 }
 
 void SqlitePreferences::WritePending() {
@@ -137,8 +97,8 @@ void SqlitePreferences::WritePending() {
         }
         pending_.erase(first);
     }
-    if (failing_) {
-        failing_ = false;
+    if (values_.WritesFailing()) {
+        values_.ReportWrites(true);
         log_.Write("Preferences: the store takes writes again; nothing was lost");
     }
 }
@@ -146,14 +106,14 @@ void SqlitePreferences::WritePending() {
 // The key's value as memory holds it, or its deletion when memory has none.
 bool SqlitePreferences::Write(const std::string& key) {
     BeginIfGathering();
-    const auto found = values_.find(key);
+    const platform::PreferencesCache::Value* value = values_.Find(key);
     StoredRow row;
     row.seq = seq_ + 1;
-    if (found != values_.end()) {
-        if (const int* number = std::get_if<int>(&found->second)) {
+    if (value != nullptr) {
+        if (const int* number = std::get_if<int>(value)) {
             row.value = sqlite3_int64{*number};
         } else {
-            row.value = std::get<std::string>(found->second);
+            row.value = std::get<std::string>(*value);
         }
     }
     sqlite3_stmt* statement = upsert_.get();
@@ -170,8 +130,8 @@ bool SqlitePreferences::Write(const std::string& key) {
     const bool written = sqlite3_step(statement) == SQLITE_DONE;
     if (written) {
         seq_ = row.seq;
-    } else if (!failing_) {
-        failing_ = true;
+    } else if (!values_.WritesFailing()) {
+        values_.ReportWrites(false);
         log_.Write("Preferences: could not store \"" + key + "\": " + LastError(db_.get()) +
                    "; kept in memory and tried again at the next write");
     }
@@ -216,7 +176,7 @@ void SqlitePreferences::Commit() {
         // written again.
         sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         pending_.merge(uncommitted_);
-        failing_ = true;
+        values_.ReportWrites(false);
     }
     uncommitted_.clear();
 }
@@ -235,10 +195,6 @@ void SqlitePreferences::LimitPages(std::optional<unsigned> pages) {
     const std::string sql =
         "PRAGMA max_page_count = " + std::to_string(pages ? std::max(1u, *pages) : 1u << 30);
     sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
-}
-
-std::map<std::string, std::variant<int, std::string>> SqlitePreferences::Entries() const {
-    return {values_.begin(), values_.end()};
 }
 
 }  // namespace corvela::backends

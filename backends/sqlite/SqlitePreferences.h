@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 
 #include "StoreFile.h"
 #include "StoreLock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/PreferencesCache.h"
 
 namespace corvela::backends {
 
@@ -40,7 +40,7 @@ struct SqliteStoreOptions {
 // A write the file refuses (a full disk) is logged and stays pending: the game
 // goes on with the value in memory, and every later write and Flush tries again
 // until the file takes it. Until then nothing calls the value stored.
-class SqlitePreferences final : public platform::Preferences {
+class SqlitePreferences final : public platform::CachedPreferences {
   public:
     // "preferences.db" in the user's data folder.
     explicit SqlitePreferences(platform::Log& log);
@@ -51,23 +51,13 @@ class SqlitePreferences final : public platform::Preferences {
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
-    using Preferences::GetInt;
-    bool HasKey(std::string_view key) const override;
-    int GetInt(std::string_view key, int fallback) const override;
-    std::string GetString(std::string_view key) const override;
-    void SetInt(std::string_view key, int value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
     void Flush() override;
     // In each-write mode a group's writes go into one transaction that its end commits.
     void BeginWrites() override;
     void EndWrites() override;
 
-    // Every key with its value, in key order: what a tester looks at after a run.
-    std::map<std::string, std::variant<int, std::string>> Entries() const;
     platform::StoreNotice StartupNotice() const override { return notice_; }
     void KeepGoodCopy() override;
-    bool WritesFailing() const override { return failing_; }
 
     // Keys whose value (or deletion) the file has not taken yet.
     std::size_t PendingWrites() const { return pending_.size() + uncommitted_.size(); }
@@ -77,16 +67,10 @@ class SqlitePreferences final : public platform::Preferences {
     void LimitPages(std::optional<unsigned> pages);
 
   private:
-    using Value = std::variant<int, std::string>;
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
-
     void LoadAll(const StoredRows& rows);
-    void Store(std::string_view key, Value value);
+    // The cache's hooks: the key goes to the file with whatever else is pending, unless the
+    // file holds it so already. Whether the file has taken every write.
+    bool Persist(const std::string& key, bool changed);
     // Writes what is pending, in key order, until the file refuses one.
     void WritePending();
     bool Write(const std::string& key);
@@ -104,10 +88,10 @@ class SqlitePreferences final : public platform::Preferences {
     DatabaseHandle db_;
     sqlite3_int64 seq_ = 0;  // of the last write the file took
     StatementHandle upsert_;
-    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    // values_ (the cache) says whether writes fail, from the first that failed: said once,
+    // not at every retry.
     std::set<std::string, std::less<>> pending_;      // not yet taken by the file
     std::set<std::string, std::less<>> uncommitted_;  // taken, in the open transaction
-    bool failing_ = false;  // the last write failed: said once, not at every retry
 };
 
 }  // namespace corvela::backends

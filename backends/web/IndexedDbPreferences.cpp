@@ -39,14 +39,22 @@ std::map<std::string, IndexedDbPreferences::Value, std::less<>> IndexedDbPrefere
 }
 
 IndexedDbPreferences::IndexedDbPreferences(std::string store, platform::Log& log)
-    : store_(std::move(store)) {
+    : CachedPreferences(
+          {[this](const std::string& key, const Value& value, bool) { return Send(key, &value); },
+           [this](const std::string& key, bool existed) {
+               return !existed || Send(key, nullptr);
+           }}),
+      store_(std::move(store)) {
     if (corvela_store_state() != 1) {
         log.Write("preferences: the browser keeps nothing (" +
                   TakeJsString(corvela_store_problem()) + "); progress lasts this visit only");
         return;
     }
     std::string problems;
-    values_ = ReadContents(TakeJsString(corvela_store_contents(store_.c_str())), problems);
+    for (auto& [key, value] :
+         ReadContents(TakeJsString(corvela_store_contents(store_.c_str())), problems)) {
+        values_.Load(key, std::move(value));
+    }
     if (!problems.empty()) {
         log.Write("preferences: " + store_ + ": skipped " + problems);
     }
@@ -68,44 +76,16 @@ bool IndexedDbPreferences::WritesFailing() const {
     return corvela_store_failing() != 0;
 }
 
-bool IndexedDbPreferences::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
-
-int IndexedDbPreferences::GetInt(std::string_view key, int fallback) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) {
-        return fallback;
+bool IndexedDbPreferences::Send(const std::string& key, const Value* value) {
+    if (value == nullptr) {
+        corvela_store_write(store_.c_str(), key.c_str(), kDelete, 0, "");
+    } else if (const int* number = std::get_if<int>(value)) {
+        corvela_store_write(store_.c_str(), key.c_str(), kInteger, *number, "");
+    } else {
+        corvela_store_write(store_.c_str(), key.c_str(), kText, 0,
+                            std::get<std::string>(*value).c_str());
     }
-    const int* number = std::get_if<int>(&found->second);
-    return number != nullptr ? *number : fallback;
-}
-
-std::string IndexedDbPreferences::GetString(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) {
-        return {};
-    }
-    const std::string* text = std::get_if<std::string>(&found->second);
-    return text != nullptr ? *text : std::string();
-}
-
-void IndexedDbPreferences::SetInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
-    corvela_store_write(store_.c_str(), std::string(key).c_str(), kInteger, value, "");
-}
-
-void IndexedDbPreferences::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
-    corvela_store_write(store_.c_str(), std::string(key).c_str(), kText, 0,
-                        std::string(value).c_str());
-}
-
-void IndexedDbPreferences::DeleteKey(std::string_view key) {
-    if (const auto found = values_.find(key); found != values_.end()) {
-        values_.erase(found);
-        corvela_store_write(store_.c_str(), std::string(key).c_str(), kDelete, 0, "");
-    }
+    return true;
 }
 
 }  // namespace corvela::backends

@@ -6,6 +6,7 @@
 #include "layout/PixelFrame.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Renderer.h"
+#include "platform/ui/DrawList.h"
 
 namespace corvela::backends {
 

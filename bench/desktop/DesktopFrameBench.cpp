@@ -127,6 +127,7 @@ void BM_FirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     std::vector<double> bare;
+    bare.reserve(5);
     for (int i = 0; i < 5; ++i) {
         bare.push_back(bench::BareSdlFirstFrame(width, height, steps) * 1000);
     }

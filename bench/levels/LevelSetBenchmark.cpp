@@ -60,7 +60,7 @@ std::size_t SolveToTheEnd(const ShippedLevel& shipped) {
     return solutions->Count();
 }
 
-void FullSearch(benchmark::State& state, std::vector<Difficulty> difficulties) {
+void FullSearch(benchmark::State& state, const std::vector<Difficulty>& difficulties) {
     const std::vector<ShippedLevel> levels = LoadLevels(difficulties);
     if (levels.empty()) {
         state.SkipWithError("no level files found");

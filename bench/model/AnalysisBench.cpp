@@ -10,6 +10,7 @@
 #include <memory>
 #include <variant>
 
+#include "headless/LevelFile.h"
 #include "model/LevelAnalysis.h"
 #include "model/LevelReader.h"
 
@@ -24,7 +25,7 @@ double PeakRssMegabytes() {
 
 void BM_AnalysisAtTheGamesBounds(benchmark::State& state, const char* file) {
     const auto path = std::filesystem::path(CORVELA_BENCH_LEVELS_DIR) / file;
-    LevelReadResult read = LoadLevelFile(path, Difficulty::Classic8);
+    LevelReadResult read = backends::LoadLevelFile(path, Difficulty::Classic8);
     if (auto* error = std::get_if<LevelError>(&read)) {
         state.SkipWithError(error->ToString().c_str());
         return;

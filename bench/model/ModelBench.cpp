@@ -7,6 +7,7 @@
 #include <memory>
 #include <variant>
 
+#include "headless/LevelFile.h"
 #include "model/CandidatePaths.h"
 #include "model/LevelReader.h"
 #include "model/SolutionSearch.h"
@@ -29,10 +30,10 @@ constexpr BenchLevel kLevels[] = {
 
 Level Load(const BenchLevel& bench) {
     const auto file = std::filesystem::path(CORVELA_BENCH_LEVELS_DIR) / bench.file;
-    LevelReadResult result = LoadLevelFile(file, bench.diff);
+    LevelReadResult result = backends::LoadLevelFile(file, bench.diff);
     if (auto* error = std::get_if<LevelError>(&result)) {
         std::cerr << error->ToString() << '\n';
-        std::exit(1);
+        std::exit(1);  // NOLINT(concurrency-mt-unsafe): before any benchmark runs a thread
     }
     return std::get<Level>(std::move(result));
 }

@@ -11,6 +11,7 @@
 #include "headless/RecordingRenderer.h"
 #include "headless/SvgSpriteCatalog.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/UiComponents.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ json FieldScene() {
 
 struct Fixture {
     Fixture() : engine({resources, sprites, host, log, &renderer}) {
+        ui::InstallToolkit(engine);
         resources.files["templates/cell.json"] = CellTemplate().dump();
         resources.files["scenes/field.json"] = FieldScene().dump();
         resources.files["scenes/empty.json"] = R"({"objects": []})";

@@ -1,6 +1,5 @@
 #include "model/LevelReader.h"
 
-#include <fstream>
 #include <optional>
 
 namespace corvela {
@@ -238,30 +237,6 @@ LevelReadResult ReadLevel(std::string_view text, Difficulty diff, std::string_vi
                           "not a level: longer than " + std::to_string(kMaxLevelBytes) + " bytes"};
     }
     return Reader(diff, source).Read(text);
-}
-
-LevelReadResult LoadLevelFile(const std::filesystem::path& file, Difficulty diff) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (!std::filesystem::exists(status)) {
-        return LevelError{file.string(), 0, 0, "no such level file"};
-    }
-    if (std::filesystem::is_directory(status)) {
-        return LevelError{file.string(), 0, 0, "not a level file: a folder"};
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        // A device or a pipe may never end; it is not read at all.
-        return LevelError{file.string(), 0, 0, "not a level file: not a regular file"};
-    }
-    std::ifstream in(file, std::ios::binary);
-    // One byte more than a level may hold tells a longer file from one that fits.
-    std::string text(kMaxLevelBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || (!in && !in.eof())) {
-        return LevelError{file.string(), 0, 0, "the level file cannot be read"};
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return ReadLevel(text, diff, file.string());
 }
 
 }  // namespace corvela

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,9 +45,5 @@ std::string LevelResourcePath(Difficulty diff, std::int32_t level);
 // numbers. Level files ship with the game, yet a broken one must never take the game down:
 // every break of the format is reported, never guessed around.
 LevelReadResult ReadLevel(std::string_view text, Difficulty diff, std::string_view source);
-
-// Reads the file at `file`, at most kMaxLevelBytes of it; a missing, unreadable or longer
-// file is an error like any other.
-LevelReadResult LoadLevelFile(const std::filesystem::path& file, Difficulty diff);
 
 }  // namespace corvela

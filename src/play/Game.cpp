@@ -258,7 +258,8 @@ const engine::Color& Game::PathColor(std::int32_t index) const {
     if (count == 1 || index < 0) {
         return Colors.front();
     }
-    return Colors[static_cast<std::size_t>(1 + (index - 1) % (count - 1))];
+    const int colour = 1 + (index - 1) % (count - 1);
+    return Colors[static_cast<std::size_t>(colour)];
 }
 
 Cell& Game::CellAt(const Point& p) {

@@ -33,8 +33,9 @@ ui::PositionTween* SlideOf(engine::GameObject* grids) {
 
 // Where level k (from 0) sits in its grid: five columns, five rows.
 engine::Vec3 ButtonPosition(std::int32_t k) {
+    const std::int32_t row = (k % Levels::kPageSize) / 5;
     return {static_cast<float>(k % 5) * kColumnStep - 2 * kColumnStep,
-            static_cast<float>((k % Levels::kPageSize) / 5) * kRowStep, 0};
+            static_cast<float>(row) * kRowStep, 0};
 }
 
 }  // namespace

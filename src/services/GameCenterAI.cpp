@@ -96,7 +96,7 @@ void GameCenterAI::Start() {
         }
         http_ = platform::InstalledServices().http;
         GetHtmlFromUri(checkPageUrl_,
-                       [this, alive = std::weak_ptr<bool>(alive_)](std::string text) {
+                       [this, alive = std::weak_ptr<bool>(alive_)](const std::string& text) {
                            if (alive.expired()) {
                                return;
                            }
@@ -193,8 +193,9 @@ void GameCenterAI::GetHtmlFromUri(std::string_view resource,
         return;
     }
     try {
-        http_->Get(resource,
-                   [done](platform::HttpResponse response) { done(CheckPageText(response)); });
+        http_->Get(resource, [done = std::move(done)](const platform::HttpResponse& response) {
+            done(CheckPageText(response));
+        });
     } catch (const std::exception& error) {
         WriteLog(std::string("online check: ") + error.what());
         done({});

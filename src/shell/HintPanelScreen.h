@@ -56,7 +56,7 @@ class HintPanelScreen : public engine::Component, public RewardView {
     // and T's static instance the screen of `scene`.
     template <class T>
     static void Declare(engine::ComponentTypeBuilder<T>& type, engine::ComponentRegistry& registry,
-                        const std::string& typeName, std::string scene) {
+                        const std::string& typeName, const std::string& scene) {
         type.Member("StorePanel", &HintPanelScreen::StorePanel)
             .Member("FogPanel", &HintPanelScreen::FogPanel)
             .Member("HintRewardedPanel", &HintPanelScreen::HintRewardedPanel)
@@ -69,7 +69,7 @@ class HintPanelScreen : public engine::Component, public RewardView {
         registry.Handler(typeName + ".OnCloseRewarded", Handler{&HintPanelScreen::OnCloseRewarded});
         registry.Handler(typeName + ".UpdateHintsCount",
                          Handler{&HintPanelScreen::UpdateHintsCount});
-        AddScreen(std::move(scene), [] { return static_cast<HintPanelScreen*>(T::instance); });
+        AddScreen(scene, [] { return static_cast<HintPanelScreen*>(T::instance); });
     }
 
     // The handlers the hint_panel template binds, which run on whichever screen carries it.

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "headless/LevelFile.h"
 #include "model/CandidatePaths.h"
 #include "model/LevelAnalysis.h"
 #include "model/LevelReader.h"
@@ -55,7 +56,7 @@ struct SolvedLevel {
 
 SolvedLevel Solve(Difficulty diff, std::int32_t number) {
     SolvedLevel solved;
-    LevelReadResult read = LoadLevelFile(LevelFile(diff, number), diff);
+    LevelReadResult read = backends::LoadLevelFile(LevelFile(diff, number), diff);
     if (const auto* error = std::get_if<LevelError>(&read)) {
         solved.error = error->ToString();
         return solved;
@@ -179,7 +180,7 @@ struct PersonLevel {
 std::vector<PersonLevel> GradeDifficulty(Difficulty diff) {
     std::vector<PersonLevel> graded;
     for (std::int32_t number = 1; number <= LevelCount(diff); ++number) {
-        LevelReadResult read = LoadLevelFile(LevelFile(diff, number), diff);
+        LevelReadResult read = backends::LoadLevelFile(LevelFile(diff, number), diff);
         if (!std::holds_alternative<Level>(read)) {
             ADD_FAILURE() << std::get<LevelError>(read).ToString();
             graded.emplace_back();

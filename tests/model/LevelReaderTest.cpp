@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "LevelFixture.h"
 #include "model/LevelReader.h"
@@ -173,45 +171,6 @@ TEST(LevelReaderTest, ClassicEndpointZeroStillTakesOnePath) {
         MustRead("2 +0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0", Difficulty::Classic5);
     EXPECT_TRUE(level.field.Cell(0, 1).IsEnd);
     EXPECT_EQ(level.field.Cell(0, 1).Value, 2);
-}
-
-TEST(LevelReaderTest, FilesOnDisk) {
-    const auto dir = std::filesystem::temp_directory_path() / "corvela-level-reader-test";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "1-1";
-    std::ofstream(file) << kClassic5;
-    const LevelReadResult found = LoadLevelFile(file, Difficulty::Classic5);
-    EXPECT_TRUE(std::holds_alternative<Level>(found));
-
-    const LevelReadResult missing = LoadLevelFile(dir / "1-2", Difficulty::Classic5);
-    const auto* error = std::get_if<LevelError>(&missing);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->ToString(), (dir / "1-2").string() + ": no such level file");
-
-    // Each says what it is: a folder, a device that never ends.
-    const std::pair<std::filesystem::path, const char*> others[] = {
-        {dir, "not a level file: a folder"}, {"/dev/zero", "not a level file: not a regular file"}};
-    for (const auto& [path, says] : others) {
-        const LevelReadResult other = LoadLevelFile(path, Difficulty::Classic5);
-        const auto* otherError = std::get_if<LevelError>(&other);
-        ASSERT_NE(otherError, nullptr) << path;
-        EXPECT_EQ(otherError->ToString(), path.string() + ": " + says);
-    }
-
-    // A huge file, mostly a hole on disk, is refused after its first few kilobytes.
-    const auto huge = dir / "1-3";
-    {
-        std::ofstream out(huge, std::ios::binary);
-        out << kClassic5;
-    }
-    // 20 GiB; 1 GiB in the 32-bit browser build, whose file system cannot size a file past
-    // 4 GiB.
-    std::filesystem::resize_file(huge, std::uintmax_t{sizeof(void*) < 8 ? 1u : 20u} << 30);
-    const LevelReadResult tooLong = LoadLevelFile(huge, Difficulty::Classic5);
-    const auto* longError = std::get_if<LevelError>(&tooLong);
-    ASSERT_NE(longError, nullptr);
-    EXPECT_NE(longError->message.find("not a level: longer than 4096 bytes"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LevelReaderTest, TextsLongerThanALevelAreNotLevels) {

@@ -106,7 +106,7 @@ struct Flag {
 };
 
 Routine Forever(int& steps, bool& cleanedUp) {
-    Flag flag{&cleanedUp};
+    Flag flag{&cleanedUp};  // NOLINT(clang-analyzer-deadcode.DeadStores): kept for its destructor
     for (;;) {
         ++steps;
         co_await WaitForSeconds{0.1f};

@@ -365,7 +365,8 @@ std::string CountsOfSavedPaths(const std::string& line) {
         if (path.size() >= 3 && last != std::string::npos && last + 3 < path.size()) {
             const std::int32_t row = path[last + 1] - '0';
             const std::int32_t column = path[last + 3] - '0';
-            ++counts[static_cast<std::size_t>(row * size + column)];
+            const std::int32_t cell = row * size + column;
+            ++counts[static_cast<std::size_t>(cell)];
         }
     }
     return CountsText(counts);

@@ -10,6 +10,21 @@
 namespace corvela::testing {
 namespace {
 
+// Lends the screens another advertising role for a scope; the fixture's own comes back
+// however the test ends.
+class LentAdvertising {
+  public:
+    LentAdvertising(platform::Advertising& lent, platform::Advertising& own) : own_(own) {
+        platform::InstalledServices().advertising = &lent;
+    }
+    ~LentAdvertising() { platform::InstalledServices().advertising = &own_; }
+    LentAdvertising(const LentAdvertising&) = delete;
+    LentAdvertising& operator=(const LentAdvertising&) = delete;
+
+  private:
+    platform::Advertising& own_;
+};
+
 // The hint panel, the camera icon and the rewarded video as the play screen shows them.
 class HintPanel : public PlayScreenTest {
   protected:
@@ -178,7 +193,7 @@ TEST_F(HintPanel, RequestsAskForNonPersonalisedAdvertsAfterANo) {
         prefs.SetInt("NPA", c.npa);
         Admob::NPA = false;
         backends::ScriptedAdvertising fresh;
-        platform::InstalledServices().advertising = &fresh;
+        const LentAdvertising lent(fresh, ads);
         backends::HeadlessBackend other(CORVELA_ASSETS_DIR);
         RegisterGameComponents(other.Engine().Registry());
         other.Engine().LoadScene("game");
@@ -196,7 +211,6 @@ TEST_F(HintPanel, RequestsAskForNonPersonalisedAdvertsAfterANo) {
             Game::Analysis->WaitUntilFinished(std::chrono::seconds(10));
         }
     }
-    platform::InstalledServices().advertising = &ads;
 }
 
 TEST_F(HintPanel, AFailedLoadStaysGreyUntilTheGameComesBack) {
@@ -242,7 +256,7 @@ TEST_F(HintPanel, TheVideoStateFollowsTheScreenIntoTheNextLevel) {
 // is what fetches the next one.
 TEST_F(HintPanel, TheStandInVideoGivesAHintAndTheNextVideoLoadsOnTheReturn) {
     backends::LocalAdvertising standIn(backend.Engine(), {.loadSeconds = 1, .videoSeconds = 3});
-    platform::InstalledServices().advertising = &standIn;
+    const LentAdvertising lent(standIn, ads);
     OpenLevel();
     EXPECT_EQ(Camera(), "camera_gray");
     backend.Advance(1.1);
@@ -267,7 +281,6 @@ TEST_F(HintPanel, TheStandInVideoGivesAHintAndTheNextVideoLoadsOnTheReturn) {
     EXPECT_TRUE(PopupShown());
     ASSERT_TRUE(TapObject("CloseRewarded"));
     EXPECT_EQ(Hints(), 1);
-    platform::InstalledServices().advertising = &ads;
 }
 
 // The stand-in as shipped tells the truth: its countdown ends when the hint is granted, the
@@ -277,7 +290,7 @@ TEST_F(HintPanel, TheStandInVideoSaysWhenTheRewardComesAndThePopUpWaitsForItsClo
         backend.Engine(),
         {.loadSeconds = 1,
          .videoSeconds = DeploymentSettings(backend.Engine()).rewardedVideoStandIn.videoSeconds});
-    platform::InstalledServices().advertising = &standIn;
+    const LentAdvertising lent(standIn, ads);
     OpenLevel();
     backend.Advance(1.1);
     OpenStore();
@@ -311,7 +324,6 @@ TEST_F(HintPanel, TheStandInVideoSaysWhenTheRewardComesAndThePopUpWaitsForItsClo
     ASSERT_TRUE(TapObject("VideoClose"));
     backend.Advance(0.6);
     EXPECT_TRUE(PopupShown()) << "the pop-up comes once the video has closed";
-    platform::InstalledServices().advertising = &ads;
 }
 
 }  // namespace

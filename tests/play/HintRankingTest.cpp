@@ -65,11 +65,13 @@ TEST_F(HintRanking, ScoresEverySolutionAndKeepsTheOrderOfEqualOnes) {
         auto ranked = searched;
         RankByFit(ranked, paths);
         std::vector<std::int32_t> fits;
+        fits.reserve(searched.size());
         for (const auto& solution : searched) {
             fits.push_back(solution->FitPaths);
         }
         EXPECT_THAT(fits, ElementsAreArray(c.fits));
         std::vector<int> order;
+        order.reserve(ranked.size());
         for (const auto& solution : ranked) {
             order.push_back(static_cast<int>(std::find(searched.begin(), searched.end(), solution) -
                                              searched.begin()));

@@ -37,6 +37,7 @@ Stroke CellsOf(const Path& path) {
 
 std::vector<Stroke> PlayerPaths() {
     std::vector<Stroke> paths;
+    paths.reserve(Game::Paths.size());
     for (const auto& path : Game::Paths) {
         paths.push_back(CellsOf(*path));
     }

@@ -40,7 +40,8 @@ TEST_F(PlayFaults, AGreedyEndpointRestoredAfterAHintTakesNoMorePathsThanItsNumbe
     std::vector<std::int32_t> ends(36, 0);
     for (const auto& path : Game::Paths) {
         const Point end = path->midPoints.back();
-        ++ends[static_cast<std::size_t>(end.X * 6 + end.Y)];
+        const std::int32_t cell = end.X * 6 + end.Y;
+        ++ends[static_cast<std::size_t>(cell)];
     }
     EXPECT_EQ(prefs.GetString("Greedy6InputUsed"), CountsText(ends)) << "saved with the hint";
 

@@ -193,26 +193,28 @@ TEST(GameSettingsTest, ThousandsOfUnreadableNumbersCostOnlyTheirFields) {
 // The scan that finds them agrees with the parser on every number near the edge of a double,
 // and looks at no number inside a text or a comment.
 TEST(GameSettingsTest, AnUnreadableNumberIsWhatTheParserCannotHold) {
-    const std::vector<std::string> numbers = {
-        "1e400",
-        "-1e400",
-        "1e308",
-        "1.7976931348623157e308",
-        "1.7976931348623159e308",
+    // The largest double, written out in full.
+    constexpr const char* kLargestDouble =
         "179769313486231570814527423731704356798070567525844996598917476803157260780028538760"
         "589558632766878171540458953514382464234321326889464182768467546703537516986049910576"
         "551282076245490090389328944075868508455133942304583236903222948165808559332123348274"
-        "797826204144723168738177180919299881250404026184124858368",
-        "1" + std::string(309, '0'),
-        "18e307",
-        "0.0018e311",
-        "1e-400",
-        "0e99999999999999999999",
-        "0.000",
-        "-0",
-        "123456789012345678901234567890",
-        "2e308",
-        "0.1e310"};
+        "797826204144723168738177180919299881250404026184124858368";
+    const std::vector<std::string> numbers = {"1e400",
+                                              "-1e400",
+                                              "1e308",
+                                              "1.7976931348623157e308",
+                                              "1.7976931348623159e308",
+                                              kLargestDouble,
+                                              "1" + std::string(309, '0'),
+                                              "18e307",
+                                              "0.0018e311",
+                                              "1e-400",
+                                              "0e99999999999999999999",
+                                              "0.000",
+                                              "-0",
+                                              "123456789012345678901234567890",
+                                              "2e308",
+                                              "0.1e310"};
     for (const std::string& number : numbers) {
         SCOPED_TRACE(number);
         bool overflows = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -49,6 +50,7 @@ class Random {
         for (const std::uint32_t w : weights) {
             total += w;
         }
+        assert(total > 0 && "the weights must not all be 0");
         std::uint64_t pick = Next() % total;
         for (std::size_t i = 0; i < weights.size(); ++i) {
             if (pick < weights[i]) {

@@ -95,6 +95,7 @@ bool BreakRival(Blueprint& blueprint, const std::vector<std::vector<std::int32_t
     PathLayer layer(blueprint, random, plan);
     while (!moves.empty()) {
         std::vector<std::uint32_t> weights;
+        weights.reserve(moves.size());
         for (const Move& move : moves) {
             weights.push_back(WeightOf(move.kind));
         }

@@ -4,8 +4,8 @@
 
 namespace corvela::tools {
 
-CommandLine::CommandLine(std::vector<std::string> args, std::set<std::string> valueOptions,
-                         std::set<std::string> flags) {
+CommandLine::CommandLine(std::vector<std::string> args, const std::set<std::string>& valueOptions,
+                         const std::set<std::string>& flags) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0 || arg == "--") {

@@ -12,8 +12,8 @@ namespace corvela::tools {
 // command accepts so that a typo is an error rather than silently ignored.
 class CommandLine {
   public:
-    CommandLine(std::vector<std::string> args, std::set<std::string> valueOptions,
-                std::set<std::string> flags);
+    CommandLine(std::vector<std::string> args, const std::set<std::string>& valueOptions,
+                const std::set<std::string>& flags);
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }

@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "LevelRun.h"
+#include "headless/LevelFile.h"
 #include "model/LevelReader.h"
 #include "model/PersonSolver.h"
 
@@ -56,7 +57,7 @@ Graded GradeFile(const std::filesystem::path& file, std::optional<Difficulty> di
             "folder named like Classic5";
         return graded;
     }
-    LevelReadResult read = LoadLevelFile(file, *diff);
+    LevelReadResult read = backends::LoadLevelFile(file, *diff);
     if (const auto* error = std::get_if<LevelError>(&read)) {
         graded.error = error->ToString();
         return graded;

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "headless/LevelFile.h"
 #include "model/LevelAnalysis.h"
 
 namespace corvela::tools {
@@ -10,7 +11,7 @@ LevelRun RunLevel(const std::filesystem::path& file, Difficulty diff,
                   std::chrono::milliseconds timeout, AnalysisLimits limits) {
     LevelRun run;
     run.source = file.string();
-    LevelReadResult read = LoadLevelFile(file, diff);
+    LevelReadResult read = backends::LoadLevelFile(file, diff);
     if (auto* error = std::get_if<LevelError>(&read)) {
         run.error = *error;
         return run;

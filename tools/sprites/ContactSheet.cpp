@@ -91,7 +91,7 @@ SurfacePtr Tinted(SDL_Surface& image, Colour tint) {
     return copy;
 }
 
-SurfacePtr Stack(std::vector<SurfacePtr> parts, int gap) {
+SurfacePtr Stack(const std::vector<SurfacePtr>& parts, int gap) {
     int width = 0;
     int height = 0;
     for (const auto& part : parts) {
@@ -140,7 +140,7 @@ SurfacePtr BuildContactSheet(const SpriteLibrary& library, float pixelsPerUnit) 
     if (std::any_of(parts.begin(), parts.end(), [](const SurfacePtr& part) { return !part; })) {
         return nullptr;
     }
-    return Stack(std::move(parts), gap);
+    return Stack(parts, gap);
 }
 
 }  // namespace corvela::sprites

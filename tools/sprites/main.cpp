@@ -101,7 +101,7 @@ int CheckAll(const std::vector<SpriteFile>& files, float scale) {
 bool SavePicture(const SurfacePtr& picture, const std::string& file) {
     if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
         std::fprintf(stderr, "corvela-sprites: cannot write %s: %s\n", file.c_str(),
-                     picture ? IMG_GetError() : SDL_GetError());
+                     SDL_GetError());
         return false;
     }
     std::printf("%dx%d picture written to %s\n", picture->w, picture->h, file.c_str());

@@ -7,18 +7,12 @@
 #include "platform/engine/ObjectCopier.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Service.h"
-#include "platform/ui/BackKeyButton.h"
-#include "platform/ui/DrawListBuilder.h"
-#include "platform/ui/TouchRouter.h"
-#include "platform/ui/UiComponents.h"
 
 namespace corvela::engine {
 
-Engine::Engine(EngineHooks hooks)
-    : hooks_(hooks), touch_(std::make_unique<ui::TouchRouter>(world_)) {
+Engine::Engine(EngineHooks hooks) : hooks_(hooks) {
     Camera::Register(registry_);
     Service::Register(registry_);
-    ui::RegisterComponents(registry_);
 }
 
 Engine::~Engine() = default;
@@ -117,7 +111,9 @@ View Engine::CurrentView() const {
 }
 
 void Engine::RemoveDestroyed() {
-    touch_->ForgetDestroyed();
+    if (surface_) {
+        surface_->ForgetDestroyed();
+    }
     world_.RemoveDestroyed();
 }
 
@@ -146,7 +142,7 @@ double Engine::SecondsToNextFrame() {
     }
     // Whatever the host itself changed between frames.
     if (hooks_.host.ScreenWidth() != shownWidth_ || hooks_.host.ScreenHeight() != shownHeight_ ||
-        ui::BuildDrawList(world_, CurrentView()) != shown_) {
+        Picture() != shown_) {
         return 0;
     }
     if (const std::optional<double> due = scheduler_.NextDue()) {
@@ -167,7 +163,15 @@ void Engine::PassIdleTime(double seconds) {
     time_.fixedNow += steps * Time::kFixedStep;
 }
 
-void Engine::Present(ui::DrawList list) {
+DrawList Engine::Picture() const {
+    const View view = CurrentView();
+    if (!surface_) {
+        return DrawList{view.Width(), view.Height(), {}};
+    }
+    return surface_->Draw(world_, view);
+}
+
+void Engine::Present(DrawList list) {
     const int width = hooks_.host.ScreenWidth();
     const int height = hooks_.host.ScreenHeight();
     const bool unsettled = hooks_.renderer != nullptr && hooks_.renderer->Unsettled();
@@ -213,11 +217,13 @@ void Engine::Tick(double seconds) {
 
     RemoveDestroyed();
     ApplyPendingScene();
-    Present(ui::BuildDrawList(world_, CurrentView()));
+    Present(Picture());
 }
 
 void Engine::IgnoreInputUntilNextScene() {
-    touch_->Cancel();
+    if (surface_) {
+        surface_->CancelTouch();
+    }
     inputIgnored_ = true;
 }
 
@@ -226,12 +232,15 @@ void Engine::Touch(const TouchEvent& touch) {
         return;
     }
     eventsWaiting_ = true;
-    touch_->Handle(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels), time_.now);
+    if (surface_) {
+        surface_->Touch(touch.phase, touch.finger, CurrentView().ScreenToWorld(touch.pixels),
+                        time_.now);
+    }
 }
 
 bool Engine::BackKeyReachesScene() const {
     return !inBackground_ && !inputIgnored_ && !backHandler_ &&
-           ui::TopShownBackKeyButton(world_, CurrentView()) == nullptr;
+           !(surface_ && surface_->TakesBackKey(world_, CurrentView()));
 }
 
 void Engine::Back() {
@@ -244,7 +253,7 @@ void Engine::Back() {
         handler();
         return;
     }
-    if (ui::PressShownBackKeyButton(world_, CurrentView())) {
+    if (surface_ && surface_->PressBackKey(world_, CurrentView())) {
         return;
     }
     world_.BackKey();
@@ -256,8 +265,8 @@ void Engine::SetInBackground(bool inBackground) {
     }
     inBackground_ = inBackground;
     eventsWaiting_ = true;
-    if (inBackground) {
-        touch_->Cancel();
+    if (inBackground && surface_) {
+        surface_->CancelTouch();
     }
     world_.SetInBackground(inBackground);
 }

@@ -11,21 +11,18 @@
 
 #include "platform/Log.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/DrawList.h"
 #include "platform/engine/HostEvents.h"
 #include "platform/engine/HostInfo.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/SpriteCatalog.h"
+#include "platform/engine/Surface.h"
 #include "platform/engine/TemplateStore.h"
 #include "platform/engine/TextResources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/View.h"
 #include "platform/engine/World.h"
-#include "platform/ui/DrawList.h"
-
-namespace corvela::ui {
-class TouchRouter;
-}
 
 namespace corvela::engine {
 
@@ -50,6 +47,11 @@ class Engine final : public HostEvents {
 
     // Game code adds its component types and handlers here before the first scene loads.
     ComponentRegistry& Registry() { return registry_; }
+
+    // What draws the scene and takes its touches and back key, installed before the first
+    // scene loads. Without one nothing is drawn or touched and the back key goes to the
+    // scene.
+    void SetSurface(std::unique_ptr<Surface> surface) { surface_ = std::move(surface); }
 
     // Replaces the scene at the end of the frame (at the start of the next one when asked
     // between frames). A name without a file under scenes/ is logged and changes nothing.
@@ -122,7 +124,8 @@ class Engine final : public HostEvents {
     void RemoveDestroyed();
     bool PostsWaiting();
     // Draws the list unless the output already shows it.
-    void Present(ui::DrawList list);
+    void Present(DrawList list);
+    DrawList Picture() const;
 
     EngineHooks hooks_;
     ComponentRegistry registry_;
@@ -132,7 +135,7 @@ class Engine final : public HostEvents {
     Scheduler scheduler_{time_};
     World world_{scheduler_};
     TemplateStore templates_{*this};
-    std::unique_ptr<ui::TouchRouter> touch_;
+    std::unique_ptr<Surface> surface_;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool inBackground_ = false;
@@ -141,7 +144,7 @@ class Engine final : public HostEvents {
     bool eventsWaiting_ = false;
     bool redraw_ = true;
     bool drawn_ = false;
-    ui::DrawList shown_;
+    DrawList shown_;
     int shownWidth_ = 0;
     int shownHeight_ = 0;
     bool inputIgnored_ = false;

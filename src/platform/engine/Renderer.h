@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/DrawList.h"
+#include "platform/engine/DrawList.h"
 
 namespace corvela::engine {
 
@@ -9,7 +9,7 @@ namespace corvela::engine {
 class Renderer {
   public:
     virtual ~Renderer() = default;
-    virtual void Draw(const ui::DrawList& list) = 0;
+    virtual void Draw(const DrawList& list) = 0;
     // The last frame was drawn with stand-ins (a raster of a nearby size, say) that a few more
     // frames of the same list would replace: draw it again even though nothing changed.
     virtual bool Unsettled() const { return false; }

@@ -35,6 +35,7 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> tree, GameObject* parent) {
 
 void World::AdoptAll(std::vector<std::unique_ptr<GameObject>> roots) {
     std::vector<GameObject*> adopted;
+    adopted.reserve(roots.size());
     for (auto& root : roots) {
         adopted.push_back(roots_.emplace_back(std::move(root)).get());
     }

@@ -176,7 +176,7 @@ TEST(CurlHttpClient, AClientGoesAtOnceWhileASilentServerHoldsItsTransfer) {
     bool answered = false;
     auto client = std::make_unique<CurlHttpClient>(
         main.Post(), HttpClientOptions{.connectTimeout = 2s, .totalTimeout = 3s});
-    client->Get(server.Url(), [&](platform::HttpResponse) { answered = true; });
+    client->Get(server.Url(), [&](const platform::HttpResponse&) { answered = true; });
     std::this_thread::sleep_for(50ms);  // the transfer is under way
     const auto before = std::chrono::steady_clock::now();
     client.reset();
@@ -207,6 +207,7 @@ TEST(CurlHttpClient, OneClientServesSeveralThreadsAtOnce) {
     const HttpClientOptions options({.connectTimeout = 2s, .totalTimeout = 5s});
     std::vector<platform::HttpResponse> responses(4);
     std::vector<std::thread> threads;
+    threads.reserve(responses.size());
     for (auto& response : responses) {
         threads.emplace_back([&options, &server, &response] {
             response = CurlHttpClient::Fetch(server.Url(), options);

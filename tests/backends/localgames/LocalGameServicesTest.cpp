@@ -34,7 +34,7 @@ class LocalGameServicesTest : public ::testing::Test {
         Open();
     }
 
-    void Open(LocalGamesOptions options = {}) {
+    void Open(const LocalGamesOptions& options = {}) {
         games = std::make_unique<LocalGameServices>(backend.Engine(), store, Catalog(), options);
     }
     void SignIn() {

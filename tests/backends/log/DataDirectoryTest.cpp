@@ -17,7 +17,7 @@ using test_support::ScratchDirectory;
 // Sets or clears one variable for the life of the object.
 class EnvironmentVariable {
   public:
-    EnvironmentVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    EnvironmentVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
         }

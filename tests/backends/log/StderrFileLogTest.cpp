@@ -85,6 +85,7 @@ TEST(StderrFileLog, ConcurrentWritersNeverMixWithinALine) {
     {
         StderrFileLog log(file, console.Stream());
         std::vector<std::thread> writers;
+        writers.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t) {
             writers.emplace_back([&log, t] {
                 const std::string filler(150, static_cast<char>('a' + t));

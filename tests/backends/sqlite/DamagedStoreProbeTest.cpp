@@ -52,7 +52,7 @@ void PlayHalfALevel(platform::Preferences& prefs) {
     prefs.SetString("Greedy6Save", "3,2,0-0,0-1,0-2\n4,2,1-0,1-1,1-2,1-3");
     prefs.SetString("Greedy6OpenedCells", "");
     prefs.SetInt("Greedy6MoveCount", 2);
-    prefs.SetString("Greedy6InputUsed", std::string(35 * 2, '0').replace(0, 1, "1"));
+    prefs.SetString("Greedy6InputUsed", std::string(std::size_t{35} * 2, '0').replace(0, 1, "1"));
     prefs.SetInt("Hints", 6);
 }
 

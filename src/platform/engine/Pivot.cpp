@@ -1,11 +1,11 @@
-#include "platform/ui/Pivot.h"
+#include "platform/engine/Pivot.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
 
-namespace corvela::ui {
+namespace corvela::engine {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, Pivot>, 9> kNames = {{
 
 }  // namespace
 
-engine::Vec2 PivotFraction(Pivot pivot) {
+Vec2 PivotFraction(Pivot pivot) {
     switch (pivot) {
         case Pivot::TopLeft:
             return {0, 1};
@@ -48,17 +48,13 @@ engine::Vec2 PivotFraction(Pivot pivot) {
 }
 
 Rect RectAround(Pivot pivot, float width, float height) {
-    const engine::Vec2 f = PivotFraction(pivot);
+    const Vec2 f = PivotFraction(pivot);
     return {-f.x * width, -f.y * height, (1 - f.x) * width, (1 - f.y) * height};
 }
 
-}  // namespace corvela::ui
-
-namespace corvela::engine {
-
-std::string FieldCodec<ui::Pivot>::Read(const nlohmann::json& value, ui::Pivot& out, LoadContext&) {
+std::string FieldCodec<Pivot>::Read(const nlohmann::json& value, Pivot& out, LoadContext&) {
     if (value.is_string()) {
-        for (const auto& [name, pivot] : ui::kNames) {
+        for (const auto& [name, pivot] : kNames) {
             if (value.get<std::string>() == name) {
                 out = pivot;
                 return {};
