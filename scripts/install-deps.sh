@@ -16,7 +16,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
   fonts-dejavu-core sox locales
   clang libclang-rt-14-dev
-  clang-format appstream desktop-file-utils dpkg-dev file ccache
+  clang-format appstream desktop-file-utils dpkg-dev file ccache mold
   # the real-window test: a virtual display and real key presses
   xvfb xdotool
   # the browser build and its checks

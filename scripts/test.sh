@@ -4,6 +4,8 @@
 # fuzz targets built with clang, each run for a few seconds, then the browser build with its
 # checks.
 # With --ci the g++ builds fail on any compiler warning (the ci-* presets).
+# Every build runs all its tests; the sanitizer builds are lighter to compile, not smaller:
+# line tables only as debug information, and -O1 for AddressSanitizer (CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
