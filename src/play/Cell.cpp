@@ -161,7 +161,7 @@ void Cell::ShowDisc(const CellLook& look) {
     }
     SetShown(circle, shown == nullptr);
     for (Half* split : splits) {
-        SetShown(split, split == shown);
+        SetShown(split, shown != nullptr && split == shown);
     }
     std::vector<engine::Color> colours;
     for (std::size_t i = 0; i < parts; ++i) {
