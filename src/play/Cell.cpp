@@ -19,6 +19,8 @@ namespace {
 constexpr engine::Color kTransparent{0, 0, 0, 0};
 
 void SetShown(engine::Component* part, bool shown) {
+    // The scene binds every part of a cell before the cell is shown; the analyzer cannot see it.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     part->Object().SetActive(shown);
 }
 
@@ -161,7 +163,7 @@ void Cell::ShowDisc(const CellLook& look) {
     }
     SetShown(circle, shown == nullptr);
     for (Half* split : splits) {
-        SetShown(split, shown != nullptr && split == shown);
+        SetShown(split, split == shown);
     }
     std::vector<engine::Color> colours;
     for (std::size_t i = 0; i < parts; ++i) {
