@@ -32,7 +32,7 @@ class HeadlessBackend {
     HeadlessCalendar& Calendar() { return calendar_; }
     SvgSpriteCatalog& Sprites() { return sprites_; }
     RecordingLog& Log() { return log_; }
-    const ui::DrawList& LastDrawList() const { return renderer_.Last(); }
+    const engine::DrawList& LastDrawList() const { return renderer_.Last(); }
     const RecordingRenderer& Renderer() const { return renderer_; }
     RecordingRenderer& Renderer() { return renderer_; }
 

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
+#include "platform/engine/DrawList.h"
 #include "platform/engine/Renderer.h"
-#include "platform/ui/DrawList.h"
 
 namespace corvela::backends {
 
 // Draws nothing; keeps the last frame's draw list for tests to look at.
 class RecordingRenderer final : public engine::Renderer {
   public:
-    void Draw(const ui::DrawList& list) override {
+    void Draw(const engine::DrawList& list) override {
         last_ = list;
         ++draws_;
         unsettledDraws_ = unsettledDraws_ > 0 ? unsettledDraws_ - 1 : 0;
@@ -18,7 +18,7 @@ class RecordingRenderer final : public engine::Renderer {
     }
     bool Unsettled() const override { return unsettled_; }
 
-    const ui::DrawList& Last() const { return last_; }
+    const engine::DrawList& Last() const { return last_; }
     int DrawCount() const { return draws_; }
     // Reports stand-ins until `draws` more frames are drawn, as a renderer that makes its
     // rasters over a few frames does.
@@ -28,12 +28,12 @@ class RecordingRenderer final : public engine::Renderer {
     }
     // The first item drawn by the object of that name; null when it drew nothing. Valid until
     // the objects of the last frame are freed.
-    const ui::DrawItem* Find(std::string_view objectName) const;
-    const ui::SpriteItem* FindSprite(std::string_view objectName) const;
-    const ui::LabelItem* FindLabel(std::string_view objectName) const;
+    const engine::DrawItem* Find(std::string_view objectName) const;
+    const engine::SpriteItem* FindSprite(std::string_view objectName) const;
+    const engine::LabelItem* FindLabel(std::string_view objectName) const;
 
   private:
-    ui::DrawList last_;
+    engine::DrawList last_;
     int draws_ = 0;
     int unsettledDraws_ = 0;
     bool unsettled_ = false;

@@ -6,7 +6,7 @@
 namespace corvela::backends {
 
 TextBlockLayout LayOutText(const std::vector<std::vector<float>>& runWidths, float lineBox,
-                           float lineAdvance, ui::Pivot pivot, engine::Vec2 anchor) {
+                           float lineAdvance, engine::Pivot pivot, engine::Vec2 anchor) {
     TextBlockLayout block;
     if (runWidths.empty()) {
         return block;
@@ -19,7 +19,7 @@ TextBlockLayout LayOutText(const std::vector<std::vector<float>>& runWidths, flo
     block.width = *std::max_element(lineWidths.begin(), lineWidths.end());
     block.height = static_cast<float>(runWidths.size() - 1) * lineAdvance + lineBox;
     // The pivot's fraction counts from the bottom left, y up.
-    const engine::Vec2 fraction = ui::PivotFraction(pivot);
+    const engine::Vec2 fraction = engine::PivotFraction(pivot);
     block.left = anchor.x - fraction.x * block.width;
     block.top = anchor.y - (1 - fraction.y) * block.height;
     for (std::size_t i = 0; i < runWidths.size(); ++i) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/Pivot.h"
 #include "platform/engine/Vec.h"
-#include "platform/ui/Pivot.h"
 
 namespace corvela::backends {
 
@@ -21,6 +21,6 @@ struct TextBlockLayout {
 // `anchor`. Each line box is `lineBox` high, lines start `lineAdvance` apart; lines line up on
 // the pivot's side (left, centre or right).
 TextBlockLayout LayOutText(const std::vector<std::vector<float>>& runWidths, float lineBox,
-                           float lineAdvance, ui::Pivot pivot, engine::Vec2 anchor);
+                           float lineAdvance, engine::Pivot pivot, engine::Vec2 anchor);
 
 }  // namespace corvela::backends

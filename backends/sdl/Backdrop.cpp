@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kFewestShapes = 2;
 
-bool LargeAndTranslucent(const ui::SpriteItem& sprite, const PixelFrame& frame) {
+bool LargeAndTranslucent(const engine::SpriteItem& sprite, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     const float area = sprite.size.x * scale * sprite.size.y * scale;
     return sprite.color.a > 0 && sprite.color.a < 1 &&
@@ -19,10 +19,10 @@ bool LargeAndTranslucent(const ui::SpriteItem& sprite, const PixelFrame& frame) 
 
 }  // namespace
 
-std::size_t Backdrop::Leading(const ui::DrawList& list, const PixelFrame& frame) {
+std::size_t Backdrop::Leading(const engine::DrawList& list, const PixelFrame& frame) {
     std::size_t count = 0;
-    for (const ui::DrawItem& item : list.items) {
-        const auto* sprite = std::get_if<ui::SpriteItem>(&item.content);
+    for (const engine::DrawItem& item : list.items) {
+        const auto* sprite = std::get_if<engine::SpriteItem>(&item.content);
         if (sprite == nullptr || !LargeAndTranslucent(*sprite, frame)) {
             break;
         }
@@ -31,7 +31,7 @@ std::size_t Backdrop::Leading(const ui::DrawList& list, const PixelFrame& frame)
     return count >= kFewestShapes ? count : 0;
 }
 
-bool Backdrop::Same(const ui::DrawList& list, std::size_t count, const engine::Color& clear,
+bool Backdrop::Same(const engine::DrawList& list, std::size_t count, const engine::Color& clear,
                     const PixelFrame& frame) const {
     if (!valid_ || clear_ != clear || items_.size() != count ||
         width_ != static_cast<int>(frame.pixelWidth) ||
@@ -39,16 +39,16 @@ bool Backdrop::Same(const ui::DrawList& list, std::size_t count, const engine::C
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!(std::get<ui::SpriteItem>(list.items[i].content) == items_[i])) {
+        if (!(std::get<engine::SpriteItem>(list.items[i].content) == items_[i])) {
             return false;
         }
     }
     return true;
 }
 
-bool Backdrop::Make(const ui::DrawList& list, std::size_t count, const engine::Color& clear,
+bool Backdrop::Make(const engine::DrawList& list, std::size_t count, const engine::Color& clear,
                     const PixelFrame& frame,
-                    const std::function<bool(const ui::SpriteItem&)>& draw) {
+                    const std::function<bool(const engine::SpriteItem&)>& draw) {
     const int width = static_cast<int>(frame.pixelWidth);
     const int height = static_cast<int>(frame.pixelHeight);
     SDL_Texture* output = SDL_GetRenderTarget(&renderer_);
@@ -71,7 +71,7 @@ bool Backdrop::Make(const ui::DrawList& list, std::size_t count, const engine::C
     bool final = true;
     items_.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        items_.push_back(std::get<ui::SpriteItem>(list.items[i].content));
+        items_.push_back(std::get<engine::SpriteItem>(list.items[i].content));
         final = draw(items_.back()) && final;
     }
     SDL_SetRenderTarget(&renderer_, output);
@@ -80,15 +80,15 @@ bool Backdrop::Make(const ui::DrawList& list, std::size_t count, const engine::C
     return true;
 }
 
-void Backdrop::Draw(const ui::DrawList& list, std::size_t count, const engine::Color& clear,
+void Backdrop::Draw(const engine::DrawList& list, std::size_t count, const engine::Color& clear,
                     const PixelFrame& frame,
-                    const std::function<bool(const ui::SpriteItem&)>& draw) {
+                    const std::function<bool(const engine::SpriteItem&)>& draw) {
     if (!Same(list, count, clear, frame) && !Make(list, count, clear, frame, draw)) {
         // No target textures here: drawn as they come.
         valid_ = false;
         ClearTo(renderer_, clear);
         for (std::size_t i = 0; i < count; ++i) {
-            draw(std::get<ui::SpriteItem>(list.items[i].content));
+            draw(std::get<engine::SpriteItem>(list.items[i].content));
         }
         return;
     }

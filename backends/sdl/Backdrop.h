@@ -7,7 +7,7 @@
 
 #include "layout/PixelFrame.h"
 #include "platform/engine/Color.h"
-#include "platform/ui/DrawList.h"
+#include "platform/engine/DrawList.h"
 #include "sdl/SdlHandles.h"
 
 namespace corvela::backends {
@@ -22,19 +22,19 @@ class Backdrop {
 
     // How many items at the front of the list make the backdrop: two or more sprites, each
     // translucent and covering a quarter of the output or more; 0 when the list has none.
-    static std::size_t Leading(const ui::DrawList& list, const PixelFrame& frame);
+    static std::size_t Leading(const engine::DrawList& list, const PixelFrame& frame);
 
     // Puts the clear colour and the first `count` items of `list` on the output, from the
     // texture when they are the same as last time. `draw` draws one item; it reports whether
     // everything it drew was final (no stand-in), else the texture is made again next time.
-    void Draw(const ui::DrawList& list, std::size_t count, const engine::Color& clear,
-              const PixelFrame& frame, const std::function<bool(const ui::SpriteItem&)>& draw);
+    void Draw(const engine::DrawList& list, std::size_t count, const engine::Color& clear,
+              const PixelFrame& frame, const std::function<bool(const engine::SpriteItem&)>& draw);
 
   private:
-    bool Same(const ui::DrawList& list, std::size_t count, const engine::Color& clear,
+    bool Same(const engine::DrawList& list, std::size_t count, const engine::Color& clear,
               const PixelFrame& frame) const;
-    bool Make(const ui::DrawList& list, std::size_t count, const engine::Color& clear,
-              const PixelFrame& frame, const std::function<bool(const ui::SpriteItem&)>& draw);
+    bool Make(const engine::DrawList& list, std::size_t count, const engine::Color& clear,
+              const PixelFrame& frame, const std::function<bool(const engine::SpriteItem&)>& draw);
 
     SDL_Renderer& renderer_;
     TextureHandle texture_;
@@ -42,7 +42,7 @@ class Backdrop {
     int height_ = 0;
     bool valid_ = false;
     engine::Color clear_;
-    std::vector<ui::SpriteItem> items_;
+    std::vector<engine::SpriteItem> items_;
 };
 
 }  // namespace corvela::backends

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -254,7 +255,7 @@ SurfaceHandle DrawFlatDiscs(const FlatDiscs& picture, int width, int height,
             const int left = std::max(0, static_cast<int>(std::floor(centreX - outerHalf)));
             const int right =
                 std::min(part.width, static_cast<int>(std::ceil(centreX + outerHalf)));
-            Uint8* row = pixels + y * surface->pitch;
+            Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
             for (int x = left; x < right; ++x) {
                 const float dx = static_cast<float>(x) + 0.5f - centreX;
                 std::uint32_t covered = alpha;
@@ -272,7 +273,7 @@ SurfaceHandle DrawFlatDiscs(const FlatDiscs& picture, int width, int height,
                         continue;
                     }
                 }
-                Uint8* pixel = row + x * 4;
+                Uint8* pixel = row + static_cast<std::ptrdiff_t>(x) * 4;
                 if (covered == 255) {
                     pixel[0] = disc.rgb[0];
                     pixel[1] = disc.rgb[1];
@@ -291,7 +292,7 @@ SurfaceHandle DrawFlatDiscs(const FlatDiscs& picture, int width, int height,
         return Uint32{a << 24 | r << 16 | g << 8 | b};  // ARGB8888
     };
     for (int y = 0; y < part.height; ++y) {
-        Uint8* pixel = pixels + y * surface->pitch;
+        Uint8* pixel = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < part.width; ++x, pixel += 4) {
             const std::uint32_t alpha = pixel[3];
             Uint32 value = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/engine/Color.h"
@@ -35,9 +36,10 @@ inline void BakeTint(const SDL_Surface& from, SDL_Surface& to, std::uint32_t rgb
         }
     }
     for (int y = 0; y < from.h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) +
-                                                         y * from.pitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + y * to.pitch);
+        const auto* in = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * to.pitch);
         for (int x = 0; x < from.w; ++x) {
             const Uint32 pixel = in[x];
             out[x] = Uint32{scaled[0][(pixel >> shifts[0]) & 0xFF]} << shifts[0] |

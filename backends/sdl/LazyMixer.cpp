@@ -43,9 +43,12 @@ const char* MixerLibrary() {
 // Looked up once, on the first call of any of them.
 struct Mixer {
     void* library = nullptr;
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument names a function and a member, which
+// no parentheses may enclose.
 #define CORVELA_MIXER_POINTER(name) decltype(&::name) name = nullptr;
     CORVELA_MIXER_FUNCTIONS(CORVELA_MIXER_POINTER)
 #undef CORVELA_MIXER_POINTER
+    // NOLINTEND(bugprone-macro-parentheses)
 
     Mixer() {
         library = SDL_LoadObject(MixerLibrary());
@@ -53,11 +56,13 @@ struct Mixer {
             return;
         }
         bool complete = true;
+        // NOLINTBEGIN(bugprone-macro-parentheses): as above.
 #define CORVELA_MIXER_LOOK_UP(function)                                                       \
     function = reinterpret_cast<decltype(&::function)>(SDL_LoadFunction(library, #function)); \
     complete = complete && function != nullptr;
         CORVELA_MIXER_FUNCTIONS(CORVELA_MIXER_LOOK_UP)
 #undef CORVELA_MIXER_LOOK_UP
+        // NOLINTEND(bugprone-macro-parentheses)
         if (!complete) {
             SDL_UnloadObject(library);
             library = nullptr;

@@ -34,7 +34,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, 
       sprites_(renderer, paths.sprites, log, IsSoftware(renderer)),
       texts_(renderer, paths.font, log, IsSoftware(renderer)) {}
 
-PixelFrame SdlRenderer::FrameFor(const ui::DrawList& list) const {
+PixelFrame SdlRenderer::FrameFor(const engine::DrawList& list) const {
     int width = 0;
     int height = 0;
     if (SDL_Texture* target = SDL_GetRenderTarget(&renderer_)) {
@@ -46,12 +46,12 @@ PixelFrame SdlRenderer::FrameFor(const ui::DrawList& list) const {
             list.viewHeight > 0 ? list.viewHeight : 800};
 }
 
-void SdlRenderer::Draw(const ui::DrawList& list) {
+void SdlRenderer::Draw(const engine::DrawList& list) {
     unseen_.clear();
     const PixelFrame frame = FrameFor(list);
     const std::size_t backdrop = Backdrop::Leading(list, frame);
     if (backdrop > 0) {
-        backdrop_.Draw(list, backdrop, clear_, frame, [&](const ui::SpriteItem& sprite) {
+        backdrop_.Draw(list, backdrop, clear_, frame, [&](const engine::SpriteItem& sprite) {
             DrawSprite(sprite, frame);
             return !sprites_.StandInsThisFrame();
         });
@@ -59,10 +59,10 @@ void SdlRenderer::Draw(const ui::DrawList& list) {
         ClearTo(renderer_, clear_);
     }
     for (std::size_t i = backdrop; i < list.items.size(); ++i) {
-        const ui::DrawItem& item = list.items[i];
-        if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
+        const engine::DrawItem& item = list.items[i];
+        if (const auto* sprite = std::get_if<engine::SpriteItem>(&item.content)) {
             DrawSprite(*sprite, frame);
-        } else if (const auto* label = std::get_if<ui::LabelItem>(&item.content)) {
+        } else if (const auto* label = std::get_if<engine::LabelItem>(&item.content)) {
             DrawLabel(*label, frame);
         }
     }
@@ -81,7 +81,7 @@ bool SdlRenderer::PrepareAhead() {
     return false;
 }
 
-void SdlRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame) {
+void SdlRenderer::DrawSprite(const engine::SpriteItem& sprite, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     const float width = sprite.size.x * scale;
     const float height = sprite.size.y * scale;
@@ -173,7 +173,7 @@ void SdlRenderer::CopyOnScreen(SDL_Texture* texture, const SDL_FRect& target,
     SDL_RenderCopyF(&renderer_, texture, &source, &part);
 }
 
-void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
+void SdlRenderer::DrawLabel(const engine::LabelItem& label, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
     if (pixelSize < 1 || label.lines.empty()) {
@@ -184,7 +184,7 @@ void SdlRenderer::DrawLabel(const ui::LabelItem& label, const PixelFrame& frame)
     for (const auto& line : label.lines) {
         auto& lineTextures = textures.emplace_back();
         auto& lineWidths = widths.emplace_back();
-        for (const ui::TextRun& run : line) {
+        for (const engine::TextRun& run : line) {
             lineTextures.push_back(texts_.Get(run.text, pixelSize, run.color));
             lineWidths.push_back(static_cast<float>(lineTextures.back().width));
         }

@@ -9,8 +9,8 @@
 #include "layout/PixelFrame.h"
 #include "platform/Log.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/DrawList.h"
 #include "platform/engine/Renderer.h"
-#include "platform/ui/DrawList.h"
 #include "sdl/Backdrop.h"
 #include "sdl/SpriteTextures.h"
 #include "sdl/TextTextures.h"
@@ -29,7 +29,7 @@ class SdlRenderer final : public engine::Renderer {
     // Throws std::runtime_error when the font cannot be read.
     SdlRenderer(SDL_Renderer& renderer, const SdlRendererPaths& paths, platform::Log& log);
 
-    void Draw(const ui::DrawList& list) override;
+    void Draw(const engine::DrawList& list) override;
     bool Unsettled() const override { return sprites_.Unsettled(); }
     // Rasterises one sprite that the last frame placed off screen, so that it is ready when
     // it slides in.
@@ -42,10 +42,10 @@ class SdlRenderer final : public engine::Renderer {
     TextTextures& Texts() { return texts_; }
 
   private:
-    PixelFrame FrameFor(const ui::DrawList& list) const;
-    void DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame);
+    PixelFrame FrameFor(const engine::DrawList& list) const;
+    void DrawSprite(const engine::SpriteItem& sprite, const PixelFrame& frame);
     void CopyOnScreen(SDL_Texture* texture, const SDL_FRect& target, const PixelFrame& frame);
-    void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame);
+    void DrawLabel(const engine::LabelItem& label, const PixelFrame& frame);
 
     // A sprite the last frame left out, as it would be drawn.
     struct Unseen {

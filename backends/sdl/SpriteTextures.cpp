@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -81,9 +82,9 @@ bool OneColour(SDL_Surface& surface) {
     const auto* first = static_cast<const Uint8*>(surface.pixels);
     bool same = true;
     for (int y = 0; y < surface.h && same; ++y) {
-        const Uint8* row = first + y * surface.pitch;
+        const Uint8* row = first + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         for (int x = 0; x < surface.w && same; ++x) {
-            same = std::equal(first, first + 4, row + x * 4);
+            same = std::equal(first, first + 4, row + static_cast<std::ptrdiff_t>(x) * 4);
         }
     }
     SDL_UnlockSurface(&surface);
@@ -99,7 +100,8 @@ constexpr int kMostEdgePercent = 25;
 bool Flat(SDL_Surface& surface) {
     SDL_LockSurface(&surface);
     const auto pixel = [&surface](int x, int y) {
-        return static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
+        return static_cast<const Uint8*>(surface.pixels) +
+               static_cast<std::ptrdiff_t>(y) * surface.pitch + static_cast<std::ptrdiff_t>(x) * 4;
     };
     int edges = 0;
     for (int y = 0; y < surface.h; ++y) {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <stdexcept>
 
@@ -28,8 +29,9 @@ std::vector<Uint8> Coverage(const SDL_Surface& surface) {
     alpha.reserve(static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h));
     const Uint8 shift = surface.format->Ashift;
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             alpha.push_back(static_cast<Uint8>(row[x] >> shift));
         }
@@ -49,7 +51,8 @@ void TintText(const std::vector<Uint8>& coverage, int width, int height, std::ui
     }
     const Uint8* in = coverage.data();
     for (int y = 0; y < height; ++y) {
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * pitch);
         for (int x = 0; x < width; ++x) {
             out[x] = pixelOf[*in++];
         }

@@ -20,7 +20,7 @@ int Channel(float value) {
 // Half a pixel or less of either side draws nothing worth a raster.
 constexpr float kSmallest = 0.5f;
 
-void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
+void DrawLabel(const engine::LabelItem& label, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     const int pixelSize = static_cast<int>(std::lround(label.fontSize * scale));
     if (pixelSize < 1 || label.lines.empty()) {
@@ -29,7 +29,7 @@ void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
     std::vector<std::vector<float>> widths;
     for (const auto& line : label.lines) {
         auto& lineWidths = widths.emplace_back();
-        for (const ui::TextRun& run : line) {
+        for (const engine::TextRun& run : line) {
             lineWidths.push_back(
                 static_cast<float>(corvela_canvas_text_width(run.text.c_str(), pixelSize)));
         }
@@ -41,7 +41,7 @@ void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
     const bool upright = label.rotation == 0;
     for (std::size_t i = 0; i < label.lines.size(); ++i) {
         for (std::size_t j = 0; j < label.lines[i].size(); ++j) {
-            const ui::TextRun& run = label.lines[i][j];
+            const engine::TextRun& run = label.lines[i][j];
             if (run.text.empty() || run.color.a <= 0) {
                 continue;
             }
@@ -59,7 +59,7 @@ void DrawLabel(const ui::LabelItem& label, const PixelFrame& frame) {
 
 }  // namespace
 
-void WebRenderer::DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame) {
+void WebRenderer::DrawSprite(const engine::SpriteItem& sprite, const PixelFrame& frame) {
     const float scale = frame.PixelsPerUnit();
     float width = sprite.size.x * scale;
     float height = sprite.size.y * scale;
@@ -106,16 +106,16 @@ bool WebRenderer::PrepareAhead() {
     return false;
 }
 
-void WebRenderer::Draw(const ui::DrawList& list) {
+void WebRenderer::Draw(const engine::DrawList& list) {
     unseen_.clear();
     corvela_canvas_begin(Channel(clear_.r), Channel(clear_.g), Channel(clear_.b));
     const PixelFrame frame{static_cast<float>(std::max(1, corvela_canvas_width())),
                            static_cast<float>(std::max(1, corvela_canvas_height())),
                            list.viewHeight > 0 ? list.viewHeight : 800};
-    for (const ui::DrawItem& item : list.items) {
-        if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
+    for (const engine::DrawItem& item : list.items) {
+        if (const auto* sprite = std::get_if<engine::SpriteItem>(&item.content)) {
             DrawSprite(*sprite, frame);
-        } else if (const auto* label = std::get_if<ui::LabelItem>(&item.content)) {
+        } else if (const auto* label = std::get_if<engine::LabelItem>(&item.content)) {
             DrawLabel(*label, frame);
         }
     }

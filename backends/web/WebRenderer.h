@@ -5,8 +5,8 @@
 
 #include "layout/PixelFrame.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/DrawList.h"
 #include "platform/engine/Renderer.h"
-#include "platform/ui/DrawList.h"
 
 namespace corvela::backends {
 
@@ -17,7 +17,7 @@ namespace corvela::backends {
 // while the page is idle.
 class WebRenderer final : public engine::Renderer {
   public:
-    void Draw(const ui::DrawList& list) override;
+    void Draw(const engine::DrawList& list) override;
     bool Unsettled() const override;
     bool PrepareAhead() override;
 
@@ -34,7 +34,7 @@ class WebRenderer final : public engine::Renderer {
         int b;
     };
 
-    void DrawSprite(const ui::SpriteItem& sprite, const PixelFrame& frame);
+    void DrawSprite(const engine::SpriteItem& sprite, const PixelFrame& frame);
 
     engine::Color clear_{0, 0, 0, 1};
     std::vector<Raster> unseen_;

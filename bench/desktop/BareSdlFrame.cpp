@@ -16,7 +16,7 @@ namespace corvela::bench {
 
 namespace {
 
-bool Seen(const ui::SpriteItem& sprite, float scale, float width, float height) {
+bool Seen(const engine::SpriteItem& sprite, float scale, float width, float height) {
     float left = width;
     float right = 0;
     float top = height;
@@ -45,15 +45,16 @@ void Draw(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-FrameSteps StepsOf(const ui::DrawList& list, int width, int height, const std::string& sprites) {
+FrameSteps StepsOf(const engine::DrawList& list, int width, int height,
+                   const std::string& sprites) {
     const float scale = static_cast<float>(height) / (list.viewHeight > 0 ? list.viewHeight : 800);
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     FrameSteps steps;
     std::set<std::tuple<std::string, int, int>> rasters;
     std::set<std::pair<std::string, int>> texts;
-    for (const ui::DrawItem& item : list.items) {
-        if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
+    for (const engine::DrawItem& item : list.items) {
+        if (const auto* sprite = std::get_if<engine::SpriteItem>(&item.content)) {
             if (sprite->color.a <= 0 || !Seen(*sprite, scale, w, h)) {
                 continue;
             }
@@ -64,10 +65,10 @@ FrameSteps StepsOf(const ui::DrawList& list, int width, int height, const std::s
             if (rasters.insert({sprite->sprite, rw, rh}).second) {
                 steps.rasters.push_back({sprites + "/" + sprite->sprite + ".svg", rw, rh});
             }
-        } else if (const auto* label = std::get_if<ui::LabelItem>(&item.content)) {
+        } else if (const auto* label = std::get_if<engine::LabelItem>(&item.content)) {
             const int size = static_cast<int>(std::lround(label->fontSize * scale));
             for (const auto& line : label->lines) {
-                for (const ui::TextRun& run : line) {
+                for (const engine::TextRun& run : line) {
                     if (size > 0 && !run.text.empty() && texts.insert({run.text, size}).second) {
                         steps.texts.push_back({run.text, size});
                     }

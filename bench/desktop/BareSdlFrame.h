@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/DrawList.h"
+#include "platform/engine/DrawList.h"
 
 namespace corvela::bench {
 
@@ -25,7 +25,7 @@ struct FrameSteps {
 };
 
 // The steps that draw `list` on an output of `width` × `height` pixels.
-FrameSteps StepsOf(const ui::DrawList& list, int width, int height, const std::string& sprites);
+FrameSteps StepsOf(const engine::DrawList& list, int width, int height, const std::string& sprites);
 
 // Seconds a bare SDL program takes from nothing to its first frame at `width` × `height` when
 // it does those steps: SDL and its font library started, a software renderer on a picture in

@@ -40,7 +40,7 @@ void AddField(engine::Engine& engine) {
                 auto& line = segment.AddComponent<ui::Sprite>();
                 line.SetSpriteName("line_right");
                 line.SetColor({0.34f, 0.71f, 0.91f, 1});
-                line.SetPivot(ui::Pivot::Left);
+                line.SetPivot(engine::Pivot::Left);
                 line.SetWidth(kStep);
                 line.SetHeight(20);
                 line.SetDepth(1);

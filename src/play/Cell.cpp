@@ -19,6 +19,8 @@ namespace {
 constexpr engine::Color kTransparent{0, 0, 0, 0};
 
 void SetShown(engine::Component* part, bool shown) {
+    // The scene binds every part of a cell before the cell is shown; the analyzer cannot see it.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     part->Object().SetActive(shown);
 }
 

@@ -17,7 +17,7 @@ namespace corvela {
 
 namespace {
 
-void Shape(ui::Sprite* segment, ui::Pivot pivot, float width, engine::Vec2 position) {
+void Shape(ui::Sprite* segment, engine::Pivot pivot, float width, engine::Vec2 position) {
     segment->SetPivot(pivot);
     segment->SetWidth(width);
     segment->Object().SetLocalPosition({position.x, position.y, 0});
@@ -139,7 +139,7 @@ bool Game::FillField() {
 }
 
 void Game::SetUpHorizontalBridge(std::int32_t r, std::int32_t c) {
-    using ui::Pivot;
+    using engine::Pivot;
     Cell& bridge = CellAt({r, c});
     Cell& leftCell = CellAt({r, c - 1});
     Shape(leftCell.right, Pivot::Left, 280, {-53, 0});
@@ -153,7 +153,7 @@ void Game::SetUpHorizontalBridge(std::int32_t r, std::int32_t c) {
 }
 
 void Game::SetUpVerticalBridge(std::int32_t r, std::int32_t c) {
-    using ui::Pivot;
+    using engine::Pivot;
     Cell& bridge = CellAt({r, c});
     Shape(CellAt({r - 1, c}).down, Pivot::Top, 280, {-55, -88.7f});
     Shape(CellAt({r + 1, c}).up, Pivot::Bottom, 280, {55, 87.7f});

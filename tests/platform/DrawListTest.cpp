@@ -26,16 +26,16 @@ class DrawListTest : public EngineTest {
     std::vector<std::string> DrawnNames() {
         backend.Frame();
         std::vector<std::string> names;
-        for (const ui::DrawItem& item : backend.LastDrawList().items) {
+        for (const engine::DrawItem& item : backend.LastDrawList().items) {
             names.push_back(item.object->Name());
         }
         return names;
     }
 
-    const ui::SpriteItem& Drawn(const std::string& name) {
-        const ui::SpriteItem* item = backend.Renderer().FindSprite(name);
+    const engine::SpriteItem& Drawn(const std::string& name) {
+        const engine::SpriteItem* item = backend.Renderer().FindSprite(name);
         EXPECT_NE(item, nullptr) << name << " was not drawn";
-        static const ui::SpriteItem none;
+        static const engine::SpriteItem none;
         return item ? *item : none;
     }
 };
@@ -82,12 +82,12 @@ TEST_F(DrawListTest, SpriteCornersFollowPivotRotationAndMirroring) {
     parent.SetLocalRotation(90);
     parent.SetLocalScale({-1, 1, 1});  // mirrored, then turned
     auto& segment = AddSprite("segment", 0, &parent);
-    segment.SetPivot(ui::Pivot::Left);
+    segment.SetPivot(engine::Pivot::Left);
     segment.SetWidth(40);
     segment.SetHeight(10);
     backend.Frame();
 
-    const ui::SpriteItem& item = Drawn("segment");
+    const engine::SpriteItem& item = Drawn("segment");
     // Local rectangle x 0..40, y −5..5; mirrored: x −40..0; turned a quarter: y −40..0.
     const std::array<Vec2, 4> expected = {Vec2{95, 0}, Vec2{95, -40}, Vec2{105, -40}, Vec2{105, 0}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -134,22 +134,22 @@ TEST_F(DrawListTest, LabelsCarryRunsFontSizeAndPlacementAfterTheWorldScale) {
     auto& lbl = lblObject.AddComponent<ui::Label>();
     lbl.SetText("3[FF0000]x[-]\nmoves");
     lbl.SetFontSize(26);
-    lbl.SetPivot(ui::Pivot::TopRight);
+    lbl.SetPivot(engine::Pivot::TopRight);
     lbl.SetColor({1, 1, 1, 0.5f});
     backend.Frame();
 
-    const ui::LabelItem* item = backend.Renderer().FindLabel("Lbl");
+    const engine::LabelItem* item = backend.Renderer().FindLabel("Lbl");
     ASSERT_NE(item, nullptr);
     EXPECT_FLOAT_EQ(item->fontSize, 13);
     EXPECT_FLOAT_EQ(item->lineHeight, 13 * lbl.LineSpacing());
-    EXPECT_EQ(item->pivot, ui::Pivot::TopRight);
+    EXPECT_EQ(item->pivot, engine::Pivot::TopRight);
     EXPECT_NEAR(item->position.x, 55, 1e-4);
     EXPECT_NEAR(item->position.y, 55, 1e-4);
     const engine::Color white{1, 1, 1, 0.5f};
     const engine::Color red{1, 0, 0, 0.5f};
     EXPECT_THAT(item->lines,
-                ElementsAre(ElementsAre(ui::TextRun{"3", white}, ui::TextRun{"x", red}),
-                            ElementsAre(ui::TextRun{"moves", white})));
+                ElementsAre(ElementsAre(engine::TextRun{"3", white}, engine::TextRun{"x", red}),
+                            ElementsAre(engine::TextRun{"moves", white})));
 }
 
 }  // namespace

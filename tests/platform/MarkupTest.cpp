@@ -16,7 +16,7 @@ constexpr Color kClearBlue{0, 0, 1, 128.0f / 255.0f * 0.5f};  // "[0000FF80]", h
 struct MarkupCase {
     const char* name;
     const char* text;
-    std::vector<TextRun> runs;
+    std::vector<engine::TextRun> runs;
 };
 
 class MarkupTest : public ::testing::TestWithParam<MarkupCase> {};
@@ -47,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SplitLinesTest, SplitsRunsAtLineFeedsAndKeepsEmptyLines) {
-    const std::vector<TextRun> runs = {{"a\nb", kRed}, {"c\n\nd", kBase}};
-    const std::vector<std::vector<TextRun>> lines = SplitLines(runs);
+    const std::vector<engine::TextRun> runs = {{"a\nb", kRed}, {"c\n\nd", kBase}};
+    const std::vector<std::vector<engine::TextRun>> lines = SplitLines(runs);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], (std::vector<TextRun>{{"a", kRed}}));
-    EXPECT_EQ(lines[1], (std::vector<TextRun>{{"b", kRed}, {"c", kBase}}));
+    EXPECT_EQ(lines[0], (std::vector<engine::TextRun>{{"a", kRed}}));
+    EXPECT_EQ(lines[1], (std::vector<engine::TextRun>{{"b", kRed}, {"c", kBase}}));
     EXPECT_TRUE(lines[2].empty());
-    EXPECT_EQ(lines[3], (std::vector<TextRun>{{"d", kBase}}));
+    EXPECT_EQ(lines[3], (std::vector<engine::TextRun>{{"d", kBase}}));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(SceneLoadTest, SceneFileGivesObjectsComponentsAndTheControllersMembers) {
     EXPECT_TRUE(controller.membersSetAtAwake);
     EXPECT_EQ(controller.MainPanel, Engine().Find("MainPanel"));
     EXPECT_EQ(controller.title, Engine().Find("Title")->GetComponent<ui::Label>());
-    EXPECT_EQ(controller.title->GetPivot(), ui::Pivot::Top);
+    EXPECT_EQ(controller.title->GetPivot(), engine::Pivot::Top);
     EXPECT_THAT(controller.days, ElementsAre(Engine().Find("Day1"), Engine().Find("Day2")));
     EXPECT_THAT(controller.Colors,
                 ElementsAre(Color{1, 1, 1, 1}, Color{1, 0, 0, 1}, Color{0, 0.5f, 1, 0.5f}));

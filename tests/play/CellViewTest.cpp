@@ -108,24 +108,24 @@ TEST_F(CellView, BridgeSegmentsAreShapedAroundTheBridge) {
     OpenFile("bridge-colours", Difficulty::Bridges5);
     struct Expected {
         const ui::Sprite* segment;
-        ui::Pivot pivot;
+        engine::Pivot pivot;
         float width;
         engine::Vec3 position;
     };
-    for (const Expected& e :
-         std::initializer_list<Expected>{{At(2, 1).right, ui::Pivot::Left, 280, {-53, 0, 0}},
-                                         {At(2, 3).left, ui::Pivot::Right, 280, {53, 0, 0}},
-                                         {Bridge().left, ui::Pivot::Left, 260, {-240, 0, 0}},
-                                         {Bridge().right, ui::Pivot::Right, 260, {240, 0, 0}}}) {
+    for (const Expected& e : std::initializer_list<Expected>{
+             {At(2, 1).right, engine::Pivot::Left, 280, {-53, 0, 0}},
+             {At(2, 3).left, engine::Pivot::Right, 280, {53, 0, 0}},
+             {Bridge().left, engine::Pivot::Left, 260, {-240, 0, 0}},
+             {Bridge().right, engine::Pivot::Right, 260, {240, 0, 0}}}) {
         EXPECT_EQ(e.segment->GetPivot(), e.pivot) << e.segment->Object().Parent()->Name();
         EXPECT_EQ(e.segment->Width(), e.width);
         EXPECT_EQ(e.segment->Object().LocalPosition(), e.position);
     }
     OpenFile("bridge-colours-upright", Difficulty::Bridges5);
-    EXPECT_EQ(At(1, 2).down->GetPivot(), ui::Pivot::Top);
+    EXPECT_EQ(At(1, 2).down->GetPivot(), engine::Pivot::Top);
     EXPECT_EQ(At(1, 2).down->Width(), 280);
     EXPECT_EQ(At(1, 2).down->Object().LocalPosition(), (engine::Vec3{-55, -88.7f, 0}));
-    EXPECT_EQ(At(3, 2).up->GetPivot(), ui::Pivot::Bottom);
+    EXPECT_EQ(At(3, 2).up->GetPivot(), engine::Pivot::Bottom);
     EXPECT_EQ(At(3, 2).up->Object().LocalPosition(), (engine::Vec3{55, 87.7f, 0}));
     EXPECT_EQ(Bridge().up->Width(), 244);
     EXPECT_EQ(Bridge().up->Object().LocalPosition(), (engine::Vec3{0, 116, 0}));
@@ -134,10 +134,10 @@ TEST_F(CellView, BridgeSegmentsAreShapedAroundTheBridge) {
 
 TEST_F(CellView, AdjacentBridgesShortenTheSegmentsBetweenThem) {
     OpenFile("two-bridges", Difficulty::Bridges5);
-    EXPECT_EQ(At(2, 2).left->GetPivot(), ui::Pivot::Left);
+    EXPECT_EQ(At(2, 2).left->GetPivot(), engine::Pivot::Left);
     EXPECT_EQ(At(2, 2).left->Width(), 100);
     EXPECT_EQ(At(2, 2).left->Object().LocalPosition(), (engine::Vec3{-140, 0, 0}));
-    EXPECT_EQ(At(2, 1).right->GetPivot(), ui::Pivot::Right);
+    EXPECT_EQ(At(2, 1).right->GetPivot(), engine::Pivot::Right);
     EXPECT_EQ(At(2, 1).right->Width(), 100);
     EXPECT_EQ(At(2, 1).right->Object().LocalPosition(), (engine::Vec3{140, 0, 0}));
 }

@@ -115,7 +115,7 @@ void DescribeDeck(std::ostringstream& out, const Cell& cell) {
          {cell.left_small, cell.right_small, cell.left_big, cell.right_big}) {
         const float x = piece->Object().LocalPosition().x;
         const float width = piece->Width();
-        const bool fromLeft = piece->GetPivot() == ui::Pivot::Left;
+        const bool fromLeft = piece->GetPivot() == engine::Pivot::Left;
         const Extent extent{piece, fromLeft ? x : x - width, fromLeft ? x + width : x};
         extents.push_back(extent);
         ends.push_back(extent.from);

@@ -7,12 +7,12 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/DrawList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Pivot.h"
 #include "platform/ui/Collider.h"
-#include "platform/ui/DrawList.h"
 #include "platform/ui/Layered.h"
-#include "platform/ui/Pivot.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TouchRouter.h"
 
@@ -28,7 +28,7 @@ class LayoutCheck {
     // Overlaps smaller than this (anti-aliased rims that touch) do not count.
     static constexpr float kOverlapSlack = 1;
 
-    LayoutCheck(engine::Engine& engine, const ui::DrawList& list)
+    LayoutCheck(engine::Engine& engine, const engine::DrawList& list)
         : engine_(engine), list_(list), view_(engine.CurrentView()) {
         screen_ = {-list.viewWidth / 2, -list.viewHeight / 2, list.viewWidth / 2,
                    list.viewHeight / 2};
@@ -46,7 +46,7 @@ class LayoutCheck {
   private:
     struct Drawn {
         const engine::GameObject* object;
-        ui::Rect rect;
+        engine::Rect rect;
         int depth;
         std::size_t order;
         bool label;
@@ -54,26 +54,26 @@ class LayoutCheck {
     };
     struct Control {
         const engine::GameObject* object;
-        ui::Rect rect;
+        engine::Rect rect;
     };
 
-    static float Area(const ui::Rect& r) {
+    static float Area(const engine::Rect& r) {
         return std::max(0.0f, r.right - r.left) * std::max(0.0f, r.top - r.bottom);
     }
-    static ui::Rect Intersection(const ui::Rect& a, const ui::Rect& b) {
+    static engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
         return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
                 std::min(a.top, b.top)};
     }
-    static bool Inside(const ui::Rect& inner, const ui::Rect& outer, float margin) {
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer, float margin) {
         return inner.left >= outer.left + margin - 0.01f &&
                inner.right <= outer.right - margin + 0.01f &&
                inner.bottom >= outer.bottom + margin - 0.01f &&
                inner.top <= outer.top - margin + 0.01f;
     }
-    static bool Covers(const ui::Rect& outer, const ui::Rect& inner) {
+    static bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
         return Inside(inner, outer, 0);
     }
-    static std::string Describe(const ui::Rect& r) {
+    static std::string Describe(const engine::Rect& r) {
         std::ostringstream out;
         out << "[" << std::lround(r.left) << ".." << std::lround(r.right) << " x "
             << std::lround(r.bottom) << ".." << std::lround(r.top) << "]";
@@ -116,13 +116,13 @@ class LayoutCheck {
 
     void CollectDrawn() {
         for (std::size_t i = 0; i < list_.items.size(); ++i) {
-            const ui::DrawItem& item = list_.items[i];
-            if (const auto* sprite = std::get_if<ui::SpriteItem>(&item.content)) {
+            const engine::DrawItem& item = list_.items[i];
+            if (const auto* sprite = std::get_if<engine::SpriteItem>(&item.content)) {
                 if (sprite->color.a <= 0.01f) {
                     continue;
                 }
-                ui::Rect r{sprite->corners[0].x, sprite->corners[0].y, sprite->corners[0].x,
-                           sprite->corners[0].y};
+                engine::Rect r{sprite->corners[0].x, sprite->corners[0].y, sprite->corners[0].x,
+                               sprite->corners[0].y};
                 for (const engine::Vec2& c : sprite->corners) {
                     r.left = std::min(r.left, c.x);
                     r.right = std::max(r.right, c.x);
@@ -130,10 +130,10 @@ class LayoutCheck {
                     r.top = std::max(r.top, c.y);
                 }
                 drawn_.push_back({item.object, r, item.depth, i, false, sprite->rotation == 0});
-            } else if (const auto* label = std::get_if<ui::LabelItem>(&item.content)) {
+            } else if (const auto* label = std::get_if<engine::LabelItem>(&item.content)) {
                 bool visible = false;
                 for (const auto& line : label->lines) {
-                    for (const ui::TextRun& run : line) {
+                    for (const engine::TextRun& run : line) {
                         visible = visible || (run.color.a > 0.01f && !run.text.empty());
                     }
                 }
@@ -141,7 +141,7 @@ class LayoutCheck {
                     continue;
                 }
                 const ui::TextSize size = ui::MeasureLabel(*label);
-                const engine::Vec2 f = ui::PivotFraction(label->pivot);
+                const engine::Vec2 f = engine::PivotFraction(label->pivot);
                 const float left = label->position.x - f.x * size.width;
                 const float bottom = label->position.y - f.y * size.height;
                 drawn_.push_back({item.object,
@@ -165,12 +165,12 @@ class LayoutCheck {
             if (collider == nullptr || !collider->Enabled()) {
                 return true;
             }
-            const std::optional<ui::Rect> box = collider->LocalBox();
+            const std::optional<engine::Rect> box = collider->LocalBox();
             if (!box) {
                 return true;
             }
             const engine::Affine2D world = object.WorldMatrix();
-            ui::Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+            engine::Rect r{1e9f, 1e9f, -1e9f, -1e9f};
             for (const engine::Vec2 corner :
                  {engine::Vec2{box->left, box->bottom}, engine::Vec2{box->right, box->bottom},
                   engine::Vec2{box->left, box->top}, engine::Vec2{box->right, box->top}}) {
@@ -311,9 +311,9 @@ class LayoutCheck {
     }
 
     engine::Engine& engine_;
-    const ui::DrawList& list_;
+    const engine::DrawList& list_;
     engine::View view_;
-    ui::Rect screen_;
+    engine::Rect screen_;
     std::vector<Drawn> drawn_;
     std::vector<Control> controls_;
     std::vector<std::string> faults_;

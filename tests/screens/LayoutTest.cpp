@@ -176,15 +176,15 @@ TEST_P(Layout, TutorialStepsFitAndSayWhatTheyMean) {
     const auto words = [&](const char* step) {
         const engine::GameObject* panel = backend.Engine().Find(step);
         std::string text;
-        for (const ui::DrawItem& item : backend.LastDrawList().items) {
-            const auto* label = std::get_if<ui::LabelItem>(&item.content);
+        for (const engine::DrawItem& item : backend.LastDrawList().items) {
+            const auto* label = std::get_if<engine::LabelItem>(&item.content);
             bool inside = false;
             for (const engine::GameObject* o = item.object; o != nullptr; o = o->Parent()) {
                 inside = inside || o == panel;
             }
             if (label != nullptr && inside) {
                 for (const auto& line : label->lines) {
-                    for (const ui::TextRun& run : line) {
+                    for (const engine::TextRun& run : line) {
                         text += run.text;
                     }
                 }

@@ -258,14 +258,14 @@ TEST_F(LevelsScreen, AThreeStarRowKeepsClearOfTheTilesRim) {
     prefs.SetInt("Classic5lvl1", 3);
     Open(Difficulty::Classic5);
     backend.Frame();
-    const ui::SpriteItem* tile = backend.Renderer().FindSprite("Level1");
+    const engine::SpriteItem* tile = backend.Renderer().FindSprite("Level1");
     ASSERT_NE(tile, nullptr);
     const float left = tile->center.x - tile->size.x / 2;
     const float right = tile->center.x + tile->size.x / 2;
     const float bottom = tile->center.y - tile->size.y / 2;
     constexpr float kRim = 8;  // the tile's drawn edge and a little air
     for (const char* star : {"star3a", "star3b", "star3c"}) {
-        const ui::SpriteItem* drawn = backend.Renderer().FindSprite(star);
+        const engine::SpriteItem* drawn = backend.Renderer().FindSprite(star);
         ASSERT_NE(drawn, nullptr) << star;
         EXPECT_GE(drawn->center.x - drawn->size.x / 2, left + kRim) << star;
         EXPECT_LE(drawn->center.x + drawn->size.x / 2, right - kRim) << star;

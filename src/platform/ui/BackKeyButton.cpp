@@ -17,7 +17,7 @@ namespace {
 // Whether the collider's box reaches into the view: a pop-up parked off screen is closed.
 bool OnScreen(const engine::GameObject& object, const Collider& collider,
               const engine::View& view) {
-    const std::optional<Rect> box = collider.LocalBox();
+    const std::optional<engine::Rect> box = collider.LocalBox();
     if (!box) {
         return false;
     }

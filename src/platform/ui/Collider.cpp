@@ -6,9 +6,9 @@
 
 namespace corvela::ui {
 
-std::optional<Rect> Collider::LocalBox() const {
+std::optional<engine::Rect> Collider::LocalBox() const {
     if (size_.x > 0 && size_.y > 0) {
-        return RectAround(Pivot::Center, size_.x, size_.y);
+        return engine::RectAround(engine::Pivot::Center, size_.x, size_.y);
     }
     if (const auto* widget = Object().GetComponent<Widget>()) {
         return widget->LocalRect();

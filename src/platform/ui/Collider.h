@@ -4,8 +4,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/EventBinding.h"
+#include "platform/engine/Pivot.h"
 #include "platform/engine/Vec.h"
-#include "platform/ui/Pivot.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -19,7 +19,7 @@ class Collider : public engine::Component {
   public:
     // In the object's own space: `size` centred on the object when one is set, else the
     // rectangle of the widget on the same object; none without either.
-    std::optional<Rect> LocalBox() const;
+    std::optional<engine::Rect> LocalBox() const;
     // The depth of the widget on the same object, 0 without one: the topmost collider wins.
     int Depth() const;
 

@@ -12,7 +12,7 @@ namespace corvela::ui {
 namespace {
 
 struct Collector {
-    std::vector<DrawItem> items;
+    std::vector<engine::DrawItem> items;
     std::vector<std::uint64_t> serials;  // of the widget that made each item
 
     void Visit(const engine::GameObject& object, const engine::Affine2D& parentToView,
@@ -40,7 +40,7 @@ struct Collector {
 
 }  // namespace
 
-DrawList BuildDrawList(const engine::World& world, const engine::View& view) {
+engine::DrawList BuildDrawList(const engine::World& world, const engine::View& view) {
     Collector collector;
     const auto toView = engine::Affine2D::FromTrs({-view.center.x, -view.center.y}, 0, {1, 1});
     for (const auto& root : world.Roots()) {
@@ -52,7 +52,7 @@ DrawList BuildDrawList(const engine::World& world, const engine::View& view) {
         return std::pair(collector.items[a].depth, collector.serials[a]) <
                std::pair(collector.items[b].depth, collector.serials[b]);
     });
-    DrawList list{view.Width(), view.Height(), {}};
+    engine::DrawList list{view.Width(), view.Height(), {}};
     list.items.reserve(order.size());
     for (std::size_t index : order) {
         list.items.push_back(std::move(collector.items[index]));

@@ -8,14 +8,14 @@
 namespace corvela::ui {
 
 void Label::AppendDrawItem(const engine::Affine2D& toView, float alpha,
-                           std::vector<DrawItem>& out) const {
+                           std::vector<engine::DrawItem>& out) const {
     if (text_.empty()) {
         return;
     }
     engine::Color base = GetColor();
     base.a *= alpha;
     const BoxShape shape = BoxShapeOf(toView);
-    LabelItem item;
+    engine::LabelItem item;
     item.lines = SplitLines(ParseMarkup(text_, base));
     item.fontSize = fontSize_ * shape.scaleY;
     item.lineHeight = item.fontSize * lineSpacing_;

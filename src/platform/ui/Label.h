@@ -33,7 +33,7 @@ class Label : public Widget {
     float LineSpacing() const { return lineSpacing_; }
 
     void AppendDrawItem(const engine::Affine2D& toView, float alpha,
-                        std::vector<DrawItem>& out) const override;
+                        std::vector<engine::DrawItem>& out) const override;
 
     static void Register(engine::ComponentRegistry& registry);
 

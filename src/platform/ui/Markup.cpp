@@ -91,11 +91,11 @@ void Pair(std::vector<Token>& tokens) {
 
 }  // namespace
 
-std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& base) {
+std::vector<engine::TextRun> ParseMarkup(std::string_view text, const engine::Color& base) {
     std::vector<Token> tokens = Tokenize(text);
     Pair(tokens);
     std::vector<engine::Color> colors = {base};
-    std::vector<TextRun> runs;
+    std::vector<engine::TextRun> runs;
     const auto append = [&](std::string_view piece) {
         if (!runs.empty() && runs.back().color == colors.back()) {
             runs.back().text += piece;
@@ -117,9 +117,9 @@ std::vector<TextRun> ParseMarkup(std::string_view text, const engine::Color& bas
     return runs;
 }
 
-std::vector<std::vector<TextRun>> SplitLines(const std::vector<TextRun>& runs) {
-    std::vector<std::vector<TextRun>> lines(1);
-    for (const TextRun& run : runs) {
+std::vector<std::vector<engine::TextRun>> SplitLines(const std::vector<engine::TextRun>& runs) {
+    std::vector<std::vector<engine::TextRun>> lines(1);
+    for (const engine::TextRun& run : runs) {
         std::string_view rest = run.text;
         for (std::size_t feed = rest.find('\n'); feed != std::string_view::npos;
              feed = rest.find('\n')) {

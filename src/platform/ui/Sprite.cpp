@@ -18,12 +18,12 @@ void Sprite::MakePixelPerfect() {
 }
 
 void Sprite::AppendDrawItem(const engine::Affine2D& toView, float alpha,
-                            std::vector<DrawItem>& out) const {
+                            std::vector<engine::DrawItem>& out) const {
     if (spriteName_.empty()) {
         return;
     }
-    const Rect rect = LocalRect();
-    SpriteItem item;
+    const engine::Rect rect = LocalRect();
+    engine::SpriteItem item;
     item.sprite = spriteName_;
     item.corners = {toView.Apply({rect.left, rect.top}), toView.Apply({rect.right, rect.top}),
                     toView.Apply({rect.right, rect.bottom}),

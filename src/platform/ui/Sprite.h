@@ -19,7 +19,7 @@ class Sprite : public Widget {
     void MakePixelPerfect();
 
     void AppendDrawItem(const engine::Affine2D& toView, float alpha,
-                        std::vector<DrawItem>& out) const override;
+                        std::vector<engine::DrawItem>& out) const override;
 
     static void Register(engine::ComponentRegistry& registry);
 

@@ -51,7 +51,7 @@ int AdvanceOf(char32_t code) {
 // The drawn width of a line with markup: the tags themselves take no room.
 float MarkedUpWidth(std::string_view line, float fontSize) {
     float width = 0;
-    for (const TextRun& run : ParseMarkup(line, engine::Color{})) {
+    for (const engine::TextRun& run : ParseMarkup(line, engine::Color{})) {
         width += TextWidth(run.text, fontSize);
     }
     return width;
@@ -92,14 +92,14 @@ float LineBoxHeight(float fontSize) {
            static_cast<float>(font::kUnitsPerEm);
 }
 
-TextSize MeasureLabel(const LabelItem& label) {
+TextSize MeasureLabel(const engine::LabelItem& label) {
     TextSize size;
     if (label.lines.empty()) {
         return size;
     }
     for (const auto& line : label.lines) {
         float width = 0;
-        for (const TextRun& run : line) {
+        for (const engine::TextRun& run : line) {
             width += TextWidth(run.text, label.fontSize);
         }
         size.width = std::max(size.width, width);

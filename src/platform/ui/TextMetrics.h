@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/DrawList.h"
+#include "platform/engine/DrawList.h"
 
 namespace corvela::ui {
 
@@ -21,7 +21,7 @@ struct TextSize {
     float height = 0;
 };
 // A drawn label's block, as the renderers lay it out.
-TextSize MeasureLabel(const LabelItem& label);
+TextSize MeasureLabel(const engine::LabelItem& label);
 // A label's text with its markup, at its own font size and line spacing, unscaled.
 TextSize MeasureText(std::string_view text, float fontSize, float lineSpacing);
 

@@ -23,7 +23,7 @@ float Distance(Vec2 a, Vec2 b) {
 }
 
 // The part of the segment a→b inside the box, as parameters 0..1 (Liang–Barsky).
-std::optional<std::pair<float, float>> Clip(Vec2 a, Vec2 b, const Rect& box) {
+std::optional<std::pair<float, float>> Clip(Vec2 a, Vec2 b, const engine::Rect& box) {
     float enter = 0;
     float leave = 1;
     const Vec2 d = b - a;
@@ -62,7 +62,7 @@ std::vector<TouchRouter::Target> TouchRouter::Targets() const {
             if (collider == nullptr || !collider->Enabled()) {
                 continue;
             }
-            std::optional<Rect> box = collider->LocalBox();
+            std::optional<engine::Rect> box = collider->LocalBox();
             std::optional<engine::Affine2D> toLocal = object.WorldMatrix().Inverse();
             if (box && toLocal) {
                 targets.push_back({collider, *toLocal, *box});

@@ -5,8 +5,8 @@
 
 #include "platform/engine/Affine2D.h"
 #include "platform/engine/HostEvents.h"
+#include "platform/engine/Pivot.h"
 #include "platform/engine/Vec.h"
-#include "platform/ui/Pivot.h"
 
 namespace corvela::engine {
 class World;
@@ -49,7 +49,7 @@ class TouchRouter {
     struct Target {
         Collider* collider;
         engine::Affine2D toLocal;
-        Rect box;
+        engine::Rect box;
     };
 
     std::vector<Target> Targets() const;

@@ -6,8 +6,8 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentTypeBuilder.h"
-#include "platform/ui/DrawList.h"
-#include "platform/ui/Pivot.h"
+#include "platform/engine/DrawList.h"
+#include "platform/engine/Pivot.h"
 
 namespace corvela::ui {
 
@@ -24,16 +24,16 @@ class Widget : public engine::Component {
     void SetWidth(float width) { width_ = width; }
     float Height() const { return height_; }
     void SetHeight(float height) { height_ = height; }
-    Pivot GetPivot() const { return pivot_; }
-    void SetPivot(Pivot pivot) { pivot_ = pivot; }
+    engine::Pivot GetPivot() const { return pivot_; }
+    void SetPivot(engine::Pivot pivot) { pivot_ = pivot; }
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }
 
-    Rect LocalRect() const { return RectAround(pivot_, width_, height_); }
+    engine::Rect LocalRect() const { return engine::RectAround(pivot_, width_, height_); }
 
     // `toView` maps the object's space to the view; `alpha` is what the panels above give.
     virtual void AppendDrawItem(const engine::Affine2D& toView, float alpha,
-                                std::vector<DrawItem>& out) const = 0;
+                                std::vector<engine::DrawItem>& out) const = 0;
 
   protected:
     template <class T>
@@ -49,7 +49,7 @@ class Widget : public engine::Component {
     engine::Color color_;
     float width_ = 100;
     float height_ = 100;
-    Pivot pivot_ = Pivot::Center;
+    engine::Pivot pivot_ = engine::Pivot::Center;
     int depth_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -25,7 +26,8 @@ SurfaceHandle Rasterised(const std::string& svg, int width, int height, const Ra
 }
 
 const Uint8* PixelOf(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * 4;
+    return static_cast<const Uint8*>(surface.pixels) +
+           static_cast<std::ptrdiff_t>(y) * surface.pitch + static_cast<std::ptrdiff_t>(x) * 4;
 }
 
 // A channel's value as it looks over black: colour times alpha.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 #include "../ScratchDirectory.h"
@@ -176,8 +177,12 @@ TEST_F(SdlRendererTest, ThePictureSavesAsAPngOfTheSamePixels) {
     ASSERT_EQ(loaded->w, 450);
     ASSERT_EQ(loaded->h, 800);
     SurfaceHandle rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
-    const auto* row = static_cast<const Uint8*>(rgb->pixels) + 150 * rgb->pitch;
-    EXPECT_EQ((Rgb{row[345 * 3], row[345 * 3 + 1], row[345 * 3 + 2]}), scene.At(345, 150));
+    const int x = 345;
+    const int y = 150;
+    const auto* pixel = static_cast<const Uint8*>(rgb->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * rgb->pitch +
+                        static_cast<std::ptrdiff_t>(x) * 3;
+    EXPECT_EQ((Rgb{pixel[0], pixel[1], pixel[2]}), scene.At(x, y));
 }
 
 // How many pixels of one row are neither the background nor the disc: the soft edge.
@@ -231,8 +236,8 @@ TEST(SdlRendererMissing, ASpriteWithoutAFileIsSkippedAndSaidOnce) {
     SurfaceTarget picture(100, 100);
     SdlRenderer renderer(picture.Renderer(),
                          {std::string(CORVELA_TEST_DATA_DIR) + "/sprites", CORVELA_FONT_FILE}, log);
-    ui::DrawList list{100, 100, {}};
-    ui::SpriteItem item;
+    engine::DrawList list{100, 100, {}};
+    engine::SpriteItem item;
     item.sprite = "nowhere";
     item.size = {50, 50};
     list.items.push_back({item, 0, nullptr});
@@ -246,9 +251,9 @@ TEST(SdlRendererMissing, ASpriteWithoutAFileIsSkippedAndSaidOnce) {
 // A renderer on a picture of 450 × 800 pixels, one pixel a unit, fed lists by hand.
 class SdlRendererLists : public ::testing::Test {
   protected:
-    static ui::DrawItem Item(const std::string& sprite, engine::Vec2 center, engine::Vec2 size,
-                             engine::Color color = {1, 1, 1, 1}) {
-        ui::SpriteItem item;
+    static engine::DrawItem Item(const std::string& sprite, engine::Vec2 center, engine::Vec2 size,
+                                 engine::Color color = {1, 1, 1, 1}) {
+        engine::SpriteItem item;
         item.sprite = sprite;
         item.center = center;
         item.size = size;
@@ -258,7 +263,8 @@ class SdlRendererLists : public ::testing::Test {
                         center + engine::Vec2{half.x, -half.y}, center - half};
         return {item, 0, nullptr};
     }
-    static ui::DrawList ListOf(const std::string& sprite, engine::Vec2 center, engine::Vec2 size) {
+    static engine::DrawList ListOf(const std::string& sprite, engine::Vec2 center,
+                                   engine::Vec2 size) {
         return {450, 800, {Item(sprite, center, size)}};
     }
     std::vector<Rgb> Pixels() const {
@@ -281,7 +287,7 @@ class SdlRendererLists : public ::testing::Test {
 
 TEST_F(SdlRendererLists, ASpriteOffScreenIsRasterisedOnlyWhenPreparedAhead) {
     // Just below the bottom edge, as a pop-up waits to slide in.
-    const ui::DrawList below = ListOf("disc", {0, -460}, {100, 100});
+    const engine::DrawList below = ListOf("disc", {0, -460}, {100, 100});
     renderer_.Draw(below);
     EXPECT_EQ(renderer_.Sprites().RasterCount(), 0U);
     EXPECT_TRUE(Near(picture_.PixelAt(225, 799), kBlack));
@@ -305,7 +311,7 @@ TEST_F(SdlRendererLists, ASpriteReachingIntoTheScreenByAPixelIsDrawn) {
 }
 
 TEST_F(SdlRendererLists, ANewSizeIsUnsettledUntilItsExactRasterIsMade) {
-    const ui::DrawList list = ListOf("disc", {0, 0}, {101, 101});
+    const engine::DrawList list = ListOf("disc", {0, 0}, {101, 101});
     renderer_.Draw(list);
     EXPECT_TRUE(renderer_.Unsettled());
     int draws = 1;
@@ -339,7 +345,7 @@ TEST_F(SdlRendererLists, ALargeImageOfOneColourIsStretchedFromASmallRaster) {
 TEST_F(SdlRendererLists, ASpriteLargerThanTheScreenIsRasterisedWhereItIsSeen) {
     for (const engine::Vec2 center : {engine::Vec2{300, -200}, {-700, 500}, {0, 0}, {40, 950}}) {
         const float radius = 1000;  // pixels: the output is 450 × 800, one pixel a unit
-        const ui::DrawList list = ListOf("disc", center, {2 * radius, 2 * radius});
+        const engine::DrawList list = ListOf("disc", center, {2 * radius, 2 * radius});
         for (int draws = 0; draws < 10; ++draws) {
             renderer_.Draw(list);
         }
@@ -385,16 +391,16 @@ TEST_F(SdlRendererLists, ASpriteLargerThanTheScreenIsRasterisedWhereItIsSeen) {
     EXPECT_GE(widthOf("stripes", 2000), 2000);
 }
 TEST_F(SdlRendererLists, LargeTranslucentShapesAtTheBackGiveTheSamePixelsFromTheirTexture) {
-    const std::vector<ui::DrawItem> rings = {
+    const std::vector<engine::DrawItem> rings = {
         Item("disc", {0, 60}, {1000, 1000}, {0.13f, 0.16f, 0.24f, 0.4f}),
         Item("disc", {0, 60}, {720, 720}, {0.13f, 0.16f, 0.24f, 0.6f}),
         Item("white", {0, 0}, {460, 460}, {0.17f, 0.21f, 0.32f, 0.8f}),
     };
-    const ui::DrawItem mark = Item("red", {0, 100}, {50, 50});
+    const engine::DrawItem mark = Item("red", {0, 100}, {50, 50});
     // An invisible item in front keeps the same shapes from being made a backdrop.
-    ui::DrawList direct{450, 800, {Item("red", {0, 0}, {10, 10}, {1, 1, 1, 0})}};
-    ui::DrawList backed{450, 800, {}};
-    for (const ui::DrawItem& ring : rings) {
+    engine::DrawList direct{450, 800, {Item("red", {0, 0}, {10, 10}, {1, 1, 1, 0})}};
+    engine::DrawList backed{450, 800, {}};
+    for (const engine::DrawItem& ring : rings) {
         direct.items.push_back(ring);
         backed.items.push_back(ring);
     }

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "sdl/SdlHandles.h"
@@ -85,7 +86,8 @@ TEST(SvgSizedTo, RasterisesToExactlyTheAskedShapeFilled) {
     ASSERT_EQ(surface->h, 90);
     SurfaceHandle rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     const auto pixel = [&](int x, int y) {
-        return static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return static_cast<const Uint8*>(rgba->pixels) +
+               static_cast<std::ptrdiff_t>(y) * rgba->pitch + static_cast<std::ptrdiff_t>(x) * 4;
     };
     // Red fills the left half from top to bottom, blue the right half.
     for (int y : {0, 45, 89}) {

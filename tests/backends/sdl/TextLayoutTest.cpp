@@ -8,7 +8,7 @@ namespace {
 using engine::Vec2;
 
 struct PivotCase {
-    ui::Pivot pivot;
+    engine::Pivot pivot;
     Vec2 topLeft;   // of the block, anchored at (100, 100)
     float secondX;  // where the shorter second line starts
 };
@@ -33,14 +33,15 @@ TEST_P(TextLayoutPivotTest, PutsThePivotOfTheBlockAtTheAnchor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pivots, TextLayoutPivotTest,
-                         ::testing::Values(PivotCase{ui::Pivot::TopLeft, {100, 100}, 100},
-                                           PivotCase{ui::Pivot::Center, {60, 77.5f}, 80},
-                                           PivotCase{ui::Pivot::BottomRight, {20, 55}, 60},
-                                           PivotCase{ui::Pivot::Left, {100, 77.5f}, 100},
-                                           PivotCase{ui::Pivot::Top, {60, 100}, 80}));
+                         ::testing::Values(PivotCase{engine::Pivot::TopLeft, {100, 100}, 100},
+                                           PivotCase{engine::Pivot::Center, {60, 77.5f}, 80},
+                                           PivotCase{engine::Pivot::BottomRight, {20, 55}, 60},
+                                           PivotCase{engine::Pivot::Left, {100, 77.5f}, 100},
+                                           PivotCase{engine::Pivot::Top, {60, 100}, 80}));
 
 TEST(TextLayout, EmptyLinesKeepTheirPlace) {
-    const TextBlockLayout block = LayOutText({{10}, {}, {10}}, 20, 24, ui::Pivot::TopLeft, {0, 0});
+    const TextBlockLayout block =
+        LayOutText({{10}, {}, {10}}, 20, 24, engine::Pivot::TopLeft, {0, 0});
     EXPECT_FLOAT_EQ(block.height, 68);
     ASSERT_EQ(block.runs.size(), 3U);
     EXPECT_TRUE(block.runs[1].empty());
@@ -48,7 +49,7 @@ TEST(TextLayout, EmptyLinesKeepTheirPlace) {
 }
 
 TEST(TextLayout, NoLinesNoBlock) {
-    const TextBlockLayout block = LayOutText({}, 20, 24, ui::Pivot::Center, {5, 5});
+    const TextBlockLayout block = LayOutText({}, 20, 24, engine::Pivot::Center, {5, 5});
     EXPECT_TRUE(block.runs.empty());
     EXPECT_FLOAT_EQ(block.width, 0);
 }
