@@ -152,14 +152,21 @@ async function network(browser, siteDir, name) {
   return rows;
 }
 
-// The first entry into each screen, each in a page of its own on a cached site.
-async function screenEntries(browser, siteDir) {
+// A local site whose files one visit has already put in the browser's cache, and a phone
+// context that watches main-thread tasks.
+async function cachedSite(browser, siteDir) {
   const site = await serve(siteDir, { network: NETWORKS.localhost });
   const context = await browser.newContext(phone);
   await context.addInitScript(watchTasks);
   const warm = await context.newPage();
   await visit(warm, site.url, 30000);
   await warm.close();
+  return { site, context };
+}
+
+// The first entry into each screen, each in a page of its own on a cached site.
+async function screenEntries(browser, siteDir) {
+  const { site, context } = await cachedSite(browser, siteDir);
   const rows = [];
   for (const [name, address] of screens) {
     const page = await context.newPage();
@@ -201,12 +208,7 @@ const WALKS = [
 ];
 
 async function popUps(browser, siteDir) {
-  const site = await serve(siteDir, { network: NETWORKS.localhost });
-  const context = await browser.newContext(phone);
-  await context.addInitScript(watchTasks);
-  const warm = await context.newPage();
-  await visit(warm, site.url, 30000);
-  await warm.close();
+  const { site, context } = await cachedSite(browser, siteDir);
   const rows = [];
   for (const [address, taps] of WALKS) {
     const page = await context.newPage();
