@@ -185,9 +185,11 @@ TEST(LevelAnalysisOnAWorker, AbandonedAnalysisLeavesTheNextLevelAlone) {
     ASSERT_TRUE(next.RunToEnd());
     EXPECT_EQ(next.analysis->Solutions()->Count(), 4u);
 
-    // The old thread lets go of its level once it has noticed the stop.
+    // The old thread lets go of its level once it has noticed the stop. The analysis reads as
+    // gone before its destructor has let go of the list, so wait for both.
     const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!oldAnalysis.expired() && std::chrono::steady_clock::now() < deadline) {
+    while ((!oldAnalysis.expired() || !oldList.expired()) &&
+           std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_TRUE(oldAnalysis.expired());
