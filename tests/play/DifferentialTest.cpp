@@ -43,6 +43,13 @@ const DifferentialLevel kLevels[] = {
 };
 
 constexpr int kEpisodes = 10;
+// The race checker slows play 25-fold and can find nothing in it but the hand-over of each
+// level's analysis from its worker, which every episode's start does alike.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kEpisodesCompared = 2;
+#else
+constexpr int kEpisodesCompared = kEpisodes;
+#endif
 constexpr int kStepsPerEpisode = 32;
 
 std::string Flat(std::string text) {
@@ -334,6 +341,11 @@ std::string KeyOf(const std::string& line) {
     return level + " " + episode + " " + step;
 }
 
+int EpisodeOf(const std::string& key) {
+    const std::size_t at = key.find(" e") + 2;
+    return std::stoi(key.substr(at, key.find(' ', at) - at));
+}
+
 std::string Field(const std::string& line, const std::string& name) {
     const std::size_t at = line.find(" " + name + "=");
     if (at == std::string::npos) {
@@ -396,12 +408,13 @@ TEST_F(Differential, RandomPlayDoesWhatItDidWhenRecorded) {
     const char* trace = std::getenv("CORVELA_TRACE_DIFFERENTIAL");
     prefs.SetInt("Rated", 1);
     prefs.SetInt("Tutorialed", 1);
+    const int episodes = record != nullptr ? kEpisodes : kEpisodesCompared;
     std::vector<std::string> lines;
     std::vector<std::string> saves;
     for (std::size_t l = 0; l < std::size(kLevels); ++l) {
         const DifferentialLevel& level = kLevels[l];
         const std::string d(DifficultyName(level.diff));
-        for (int episode = 0; episode < kEpisodes; ++episode) {
+        for (int episode = 0; episode < episodes; ++episode) {
             // Each episode its own seed: one that plays differently leaves the others alone.
             random.seed(static_cast<std::uint32_t>(1000 * l + static_cast<std::size_t>(episode)));
             Game::Level = level.level;
@@ -450,6 +463,9 @@ TEST_F(Differential, RandomPlayDoesWhatItDidWhenRecorded) {
     std::size_t compared = 0;
     for (const std::string& line : ReadLines(TestLevel("differential/expected.txt"))) {
         const std::string key = KeyOf(line);
+        if (EpisodeOf(key) >= episodes) {
+            continue;
+        }
         const auto found = actual.find(key);
         if (Mended(mended, key)) {
             if (found != actual.end()) {
@@ -470,7 +486,7 @@ TEST_F(Differential, RandomPlayDoesWhatItDidWhenRecorded) {
             ADD_FAILURE() << "step " << key << " was not played when recorded: " << line;
         }
     }
-    EXPECT_GT(compared, 2000u);
+    EXPECT_GT(compared, 200u * static_cast<unsigned>(episodes));
 }
 
 // Saved games the recorded build wrote, each with what it restored to: the paths, the moves,

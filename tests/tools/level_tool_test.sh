@@ -4,6 +4,9 @@ set -u
 tool=$1
 data=$(cd "$(dirname "$0")/data" && pwd)
 assets=$2
+# "one-thread-long-skipped": the race checker's build, where the long checks below that run on
+# one thread take minutes and can find nothing.
+skip_long=${3:-}
 passed=0
 failed=0
 
@@ -47,10 +50,12 @@ expect "solve with a bad difficulty" 2 "unknown difficulty 'Classic9'" -- \
 # ways to try (and under --unbounded, the timeout).
 expect "solve keeps to the game's candidate bound" 0 "more than 50000 candidate paths" -- \
   "$tool" solve "$data/bounds/Classic8/4-1"
-expect "solve keeps to the game's memory bound" 0 "fill the 128 MB they may take" -- \
-  "$tool" solve "$data/bounds/Classic8/4-2"
-expect "solve keeps to the game's bound on ways to try" 0 "more than 50000000 ways to try" -- \
-  "$tool" solve "$data/bounds/Classic8/4-3"
+if [[ $skip_long != one-thread-long-skipped ]]; then
+  expect "solve keeps to the game's memory bound" 0 "fill the 128 MB they may take" -- \
+    "$tool" solve "$data/bounds/Classic8/4-2"
+  expect "solve keeps to the game's bound on ways to try" 0 "more than 50000000 ways to try" -- \
+    "$tool" solve "$data/bounds/Classic8/4-3"
+fi
 expect "the timeout covers the candidates" 0 "Solutions: 0 \(stopped by the timeout\)" -- \
   "$tool" solve "$data/bounds/Classic8/4-3" --unbounded --timeout 1
 expect "check fails a level past the game's bounds" 1 "past the game's bounds" -- \

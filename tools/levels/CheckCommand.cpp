@@ -133,7 +133,7 @@ Outcome Check(const Job& job, bool unique, std::chrono::milliseconds timeout) {
         outcome.line = run.error->ToString();
         return outcome;
     }
-    outcome.solutions = run.solutions.size();
+    outcome.solutions = run.solutionCount;
     outcome.searchMs = Milliseconds(run.candidatesTime + run.stats.total);
     char time[32];
     std::snprintf(time, sizeof time, "%.2f ms", outcome.searchMs);

@@ -42,7 +42,12 @@ LevelRun RunLevel(const std::filesystem::path& file, Difficulty diff,
         run.stats.stopped = true;
         run.stats.total = WorkBudget::Clock::now() - started - run.candidatesTime;
     }
-    run.solutions = solutions->Snapshot();
+    solutions->WithLock([&run](const SolutionRecords& records) {
+        run.solutionCount = records.Count();
+        if (records.Count() > 0) {
+            run.firstSolution = records.Materialise(0);
+        }
+    });
     return run;
 }
 

@@ -21,7 +21,9 @@ struct LevelRun {
     std::optional<LevelError> error;
     std::shared_ptr<const Field> field;
     std::shared_ptr<const PathOptionList> pathOptions;  // in search order
-    std::vector<std::shared_ptr<Solution>> solutions;
+    // The count and the first only: a level can have millions, kept compact by the search.
+    std::size_t solutionCount = 0;
+    std::shared_ptr<Solution> firstSolution;
     std::chrono::nanoseconds candidatesTime{0};
     SearchStats stats;  // `stopped`: the timeout ended the run, candidates or search
     // Why the run ended before every solution was found, when a bound ended it.

@@ -53,13 +53,13 @@ void PrintJson(const LevelRun& run, Difficulty diff) {
     }
     out["fieldSize"] = run.field->FieldSize();
     out["startNumbers"] = starts;
-    out["solutions"] = run.solutions.size();
+    out["solutions"] = run.solutionCount;
     out["stopped"] = run.stats.stopped;
     out["bounds"] = run.bounds;
     out["firstSolution"] = nullptr;
-    if (!run.solutions.empty()) {
+    if (run.firstSolution) {
         nlohmann::json paths = nlohmann::json::array();
-        for (const auto& path : run.solutions.front()->Paths) {
+        for (const auto& path : run.firstSolution->Paths) {
             paths.push_back(PathJson(*path));
         }
         out["firstSolution"] = paths;
@@ -86,18 +86,18 @@ void PrintText(const LevelRun& run, Difficulty diff) {
                   << start.Paths.size()
                   << (start.Paths.size() == 1 ? " candidate\n" : " candidates\n");
     }
-    std::cout << "\nSolutions: " << run.solutions.size()
+    std::cout << "\nSolutions: " << run.solutionCount
               << (run.stats.stopped ? " (stopped by the timeout)" : "") << '\n';
     for (const std::string& bound : run.bounds) {
         std::cout << "  " << bound << " (--unbounded lifts the game's bounds)\n";
     }
-    if (!run.solutions.empty()) {
+    if (run.firstSolution) {
         std::cout << "\nFirst solution:\n";
-        for (const std::string& row : DrawSolution(field, *run.solutions.front())) {
+        for (const std::string& row : DrawSolution(field, *run.firstSolution)) {
             std::cout << row << '\n';
         }
         std::cout << '\n';
-        for (const std::string& line : DescribePaths(*run.solutions.front())) {
+        for (const std::string& line : DescribePaths(*run.firstSolution)) {
             std::cout << "  " << line << '\n';
         }
     }
