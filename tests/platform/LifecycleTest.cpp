@@ -59,6 +59,54 @@ TEST_F(LifecycleTest, StartWaitsUntilTheObjectIsActiveAndTheComponentEnabled) {
     EXPECT_THAT(journal, ElementsAre("step:awake", "step:start", "step:update"));
 }
 
+// Every way a waiting component on a hidden branch becomes free to start, each on its own:
+// it starts in the next frame, and a frame before that starts nothing.
+struct FreedCase {
+    const char* name;
+    void (*free)(GameObject& hidden, GameObject& waiting, GameObject& shown);
+};
+
+class WaitingComponentTest : public LifecycleTest,
+                             public ::testing::WithParamInterface<FreedCase> {};
+
+TEST_P(WaitingComponentTest, StartsInTheFrameAfterItIsFree) {
+    GameObject& shown = Make("Shown");
+    GameObject& hidden = Make("Hidden");
+    hidden.SetActive(false);
+    GameObject& waiting = Make("Waiting", &hidden);
+    waiting.AddComponent<Probe>(journal, "w");
+    backend.Frame();
+    backend.Frame();
+    ASSERT_THAT(journal, ElementsAre("w:awake"));
+
+    GetParam().free(hidden, waiting, shown);
+    backend.Frame();
+    EXPECT_THAT(journal, ElementsAre("w:awake", "w:start", "w:update"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WaitingComponentTest,
+    ::testing::Values(FreedCase{"ParentShown", [](GameObject& hidden, GameObject&,
+                                                  GameObject&) { hidden.SetActive(true); }},
+                      FreedCase{"KeptAcrossLoads",
+                                [](GameObject&, GameObject& waiting, GameObject&) {
+                                    waiting.GetEngine().KeepAcrossLoads(waiting);
+                                }},
+                      FreedCase{"MovedUnderAShownObject",
+                                [](GameObject& hidden, GameObject& waiting, GameObject& shown) {
+                                    shown.AddChild(hidden.DetachChild(waiting));
+                                }},
+                      FreedCase{"ShownByAnotherStart",
+                                [](GameObject& hidden, GameObject&, GameObject& shown) {
+                                    struct Opener : engine::Component {
+                                        explicit Opener(GameObject& opened) : target(&opened) {}
+                                        void Start() override { target->SetActive(true); }
+                                        GameObject* target;
+                                    };
+                                    shown.AddComponent<Opener>(hidden);
+                                }}),
+    [](const ::testing::TestParamInfo<FreedCase>& way) { return std::string(way.param.name); });
+
 struct FixedStepCase {
     double seconds;
     double frame;

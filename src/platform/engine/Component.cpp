@@ -21,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (enabled && object_ != nullptr && !object_->IsDormant()) {
+        object_->GetEngine().GetWorld().NoteStartsMayBeDue();
         OnEnabled();
     }
 }

@@ -24,6 +24,8 @@ class Component {
     const ComponentType& Type() const { return *type_; }
     // Creation order, across all objects: ties in drawing and touch order go by it.
     std::uint64_t Serial() const { return serial_; }
+    // Its type's kinds (ComponentType::kinds).
+    std::uint32_t Kinds() const { return kinds_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -68,6 +70,7 @@ class Component {
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     std::uint64_t serial_ = 0;
+    std::uint32_t kinds_ = 0;
     bool enabled_ = true;
     bool started_ = false;
 };

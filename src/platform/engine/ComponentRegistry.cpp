@@ -12,12 +12,13 @@ const FieldInfo* ComponentType::Field(std::string_view fieldName) const {
 }
 
 ComponentType& ComponentRegistry::Ensure(std::type_index id, ComponentCopier copy,
-                                         ComponentFactory create, bool updates) {
+                                         ComponentFactory create, bool updates,
+                                         std::uint32_t kinds) {
     if (auto it = byId_.find(id); it != byId_.end()) {
         return *it->second;
     }
     types_.push_back(
-        std::make_unique<ComponentType>(ComponentType{{}, id, create, copy, {}, updates}));
+        std::make_unique<ComponentType>(ComponentType{{}, id, create, copy, {}, updates, kinds}));
     ComponentType* type = types_.back().get();
     byId_.emplace(id, type);
     return *type;

@@ -28,7 +28,7 @@ class ComponentRegistry {
     template <class T>
     ComponentTypeBuilder<T> Add(std::string name) {
         ComponentType& type =
-            Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>(), UpdatesOf<T>());
+            Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>(), UpdatesOf<T>(), KindsOf<T>());
         Name(type, std::move(name));
         return ComponentTypeBuilder<T>(type);
     }
@@ -48,11 +48,12 @@ class ComponentRegistry {
     // The entry for T; a type added only from code gets one without a name.
     template <class T>
     const ComponentType& TypeOf() {
-        return Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>(), UpdatesOf<T>());
+        return Ensure(typeid(T), &CopyComponentAs<T>, FactoryFor<T>(), UpdatesOf<T>(),
+                      KindsOf<T>());
     }
 
     ComponentType& Ensure(std::type_index id, ComponentCopier copy, ComponentFactory create,
-                          bool updates);
+                          bool updates, std::uint32_t kinds);
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(std::type_index id) const;
     const HandlerInfo* FindHandler(std::string_view name) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -37,6 +38,9 @@ struct ComponentType {
     // Has an Update or FixedUpdate of its own, so its running components may change the
     // picture in any frame (unless the component says otherwise: Component::WantsFrames).
     bool updates = true;
+    // What a toolkit marks the type as (T::kKinds, inherited by derived types), so that a
+    // frame's walk can tell its kinds of component apart without a cast.
+    std::uint32_t kinds = 0;
 
     const FieldInfo* Field(std::string_view fieldName) const;
 };
@@ -56,6 +60,15 @@ template <class T>
 constexpr bool UpdatesOf() {
     return !std::is_same_v<decltype(&T::Update), void (Component::*)(float)> ||
            !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+}
+
+template <class T>
+constexpr std::uint32_t KindsOf() {
+    if constexpr (requires { T::kKinds; }) {
+        return T::kKinds;
+    } else {
+        return 0;
+    }
 }
 
 template <class T>

@@ -7,14 +7,22 @@
 namespace corvela::engine {
 
 const ComponentType& EnsureComponentType(Engine& engine, std::type_index id, ComponentCopier copy,
-                                         ComponentFactory create, bool updates) {
-    return engine.Registry().Ensure(id, copy, create, updates);
+                                         ComponentFactory create, bool updates,
+                                         std::uint32_t kinds) {
+    return engine.Registry().Ensure(id, copy, create, updates, kinds);
 }
 
 GameObject::GameObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)), serial_(engine.NextSerial()) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (active && !active_ && !dormant_) {
+        engine_->GetWorld().NoteStartsMayBeDue();
+    }
+    active_ = active;
+}
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent_) {
@@ -61,6 +69,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const Compon
     component->object_ = this;
     component->type_ = &type;
     component->serial_ = engine_->NextSerial();
+    component->kinds_ = type.kinds;
     Component& attached = *component;
     components_.push_back(std::move(component));
     if (!dormant_) {
@@ -70,6 +79,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const Compon
 }
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    if (!child->dormant_) {
+        engine_->GetWorld().NoteStartsMayBeDue();  // a new line of parents
+    }
     child->parent_ = this;
     // A child of a dying object dies with it.
     child->destroyed_ = child->destroyed_ || destroyed_;
@@ -86,6 +98,9 @@ std::unique_ptr<GameObject> GameObject::DetachChild(const GameObject& child) {
     std::unique_ptr<GameObject> detached = std::move(*it);
     children_.erase(it);
     detached->parent_ = nullptr;
+    if (!detached->dormant_) {
+        engine_->GetWorld().NoteStartsMayBeDue();
+    }
     return detached;
 }
 

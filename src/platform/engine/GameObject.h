@@ -18,7 +18,8 @@ namespace corvela::engine {
 class Engine;
 
 const ComponentType& EnsureComponentType(Engine& engine, std::type_index id, ComponentCopier copy,
-                                         ComponentFactory create, bool updates);
+                                         ComponentFactory create, bool updates,
+                                         std::uint32_t kinds);
 
 // A named node of the scene tree with a local transform and components. Parents own their
 // children. An object is dormant while it is being loaded and while it is a template: then
@@ -39,7 +40,7 @@ class GameObject {
     bool ActiveSelf() const { return active_; }
     // This object and all its parents are active.
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
     // Destroyed objects are gone for everything but memory until the frame ends.
     bool IsDestroyed() const { return destroyed_; }
     bool IsDormant() const { return dormant_; }
@@ -63,8 +64,9 @@ class GameObject {
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        const ComponentType& type = EnsureComponentType(*engine_, typeid(T), &CopyComponentAs<T>,
-                                                        FactoryFor<T>(), UpdatesOf<T>());
+        const ComponentType& type =
+            EnsureComponentType(*engine_, typeid(T), &CopyComponentAs<T>, FactoryFor<T>(),
+                                UpdatesOf<T>(), KindsOf<T>());
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component), type);

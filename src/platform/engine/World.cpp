@@ -57,6 +57,7 @@ void World::WakeTrees(const std::vector<GameObject*>& trees) {
 
 void World::Wake(Component& component) {
     pendingStart_.push_back(&component);
+    startsMayBeDue_ = true;
     component.Awake();
 }
 
@@ -130,6 +131,11 @@ bool World::RemoveDestroyed() {
 }
 
 void World::RunPendingStarts() {
+    if (!startsMayBeDue_) {
+        return;
+    }
+    // Cleared first: what the Starts below switch on is looked at again next frame.
+    startsMayBeDue_ = false;
     // Components made in a Start get theirs in the same pass, before any update.
     for (bool startedAny = true; startedAny;) {
         startedAny = false;
@@ -171,7 +177,8 @@ std::vector<Component*> World::Running() const {
 
 bool World::WantsFrames() const {
     // Those on hidden objects or switched off wait for someone else's frame to change that.
-    if (std::any_of(pendingStart_.begin(), pendingStart_.end(),
+    if (startsMayBeDue_ &&
+        std::any_of(pendingStart_.begin(), pendingStart_.end(),
                     [](const Component* c) { return c->IsActiveAndEnabled(); })) {
         return true;
     }

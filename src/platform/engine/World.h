@@ -38,6 +38,9 @@ class World {
     bool RemoveDestroyed();
 
     void RunPendingStarts();
+    // Something became enabled, active or moved, so a waiting component may be ready to
+    // start: until then a frame skips looking through the hundreds that wait.
+    void NoteStartsMayBeDue() { startsMayBeDue_ = true; }
     // A component is ready to start, or a running one wants frames (Component::WantsFrames).
     bool WantsFrames() const;
     void FixedUpdate();
@@ -74,6 +77,7 @@ class World {
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> doomed_;
+    bool startsMayBeDue_ = false;
 };
 
 }  // namespace corvela::engine

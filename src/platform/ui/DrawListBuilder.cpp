@@ -21,15 +21,22 @@ struct Collector {
             return;
         }
         const engine::Affine2D toView = parentToView * object.LocalMatrix();
+        // Kinds, not casts: this runs for every object in every frame.
         float alpha = parentAlpha;
-        if (const auto* panel = object.GetComponent<Panel>(); panel && panel->Enabled()) {
-            alpha *= panel->Alpha();
+        const auto& components = object.Components();
+        for (const auto& component : components) {
+            if ((component->Kinds() & kPanelKind) != 0) {
+                if (component->Enabled()) {
+                    alpha *= static_cast<const Panel&>(*component).Alpha();
+                }
+                break;  // the first panel only
+            }
         }
-        for (const auto& component : object.Components()) {
-            const auto* widget = dynamic_cast<const Widget*>(component.get());
-            if (widget != nullptr && widget->Enabled()) {
-                widget->AppendDrawItem(toView, alpha, items);
-                serials.resize(items.size(), widget->Serial());
+        for (const auto& component : components) {
+            if ((component->Kinds() & kDrawnKind) != 0 && component->Enabled()) {
+                const auto& widget = static_cast<const Widget&>(*component);
+                widget.AppendDrawItem(toView, alpha, items);
+                serials.resize(items.size(), widget.Serial());
             }
         }
         for (const auto& child : object.Children()) {

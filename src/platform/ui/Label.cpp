@@ -16,7 +16,12 @@ void Label::AppendDrawItem(const engine::Affine2D& toView, float alpha,
     base.a *= alpha;
     const BoxShape shape = BoxShapeOf(toView);
     engine::LabelItem item;
-    item.lines = SplitLines(ParseMarkup(text_, base));
+    if (parsedLines_.empty() || parsedText_ != text_ || !(parsedColor_ == base)) {
+        parsedLines_ = SplitLines(ParseMarkup(text_, base));
+        parsedText_ = text_;
+        parsedColor_ = base;
+    }
+    item.lines = parsedLines_;
     item.fontSize = fontSize_ * shape.scaleY;
     item.lineHeight = item.fontSize * lineSpacing_;
     item.pivot = GetPivot();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/Widget.h"
 
@@ -39,6 +40,10 @@ class Label : public Widget {
 
   private:
     std::string text_;
+    // The text parsed for the colour it was last drawn in: a frame draws every label.
+    mutable std::string parsedText_;
+    mutable engine::Color parsedColor_;
+    mutable std::vector<std::vector<engine::TextRun>> parsedLines_;
     float fontSize_ = 30;
     float designedFontSize_ = 0;
     float lineSpacing_ = 1.2f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/ComponentKinds.h"
 
 namespace corvela::engine {
 class ComponentRegistry;
@@ -11,6 +12,8 @@ namespace corvela::ui {
 // Multiplies its alpha into every widget on its object and below; nested panels multiply.
 class Panel : public engine::Component {
   public:
+    static constexpr std::uint32_t kKinds = kPanelKind;
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
 

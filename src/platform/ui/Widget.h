@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentTypeBuilder.h"
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Pivot.h"
+#include "platform/ui/ComponentKinds.h"
 
 namespace corvela::ui {
 
@@ -16,6 +17,8 @@ namespace corvela::ui {
 // ordered by depth, then by creation.
 class Widget : public engine::Component {
   public:
+    static constexpr std::uint32_t kKinds = kDrawnKind;
+
     const engine::Color& GetColor() const { return color_; }
     void SetColor(const engine::Color& color) { color_ = color; }
     float Alpha() const { return color_.a; }
