@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "LevelFixture.h"
-#include "model/Board.h"
+#include "BoardFixture.h"
 #include "model/CellLook.h"
 
 namespace corvela {
@@ -38,13 +37,6 @@ using Cells = std::vector<Point>;
 using Disc = CellLook::Disc;
 using Piece = CellLook::Piece;
 
-// The 3 at 0-0 reaches the endpoint at 0-2, the 4 at 1-0 the endpoint at 1-1 the long way.
-constexpr const char* kClassic =
-    "3 0 +1 0 0\n"
-    "4 +1 0 0 0\n"
-    "0 0 0 0 0\n"
-    "0 0 0 0 0\n"
-    "0 0 0 0 0\n";
 // A bridge at 2-2: the 4 runs along its row from the left, the 3 down its column; the 4 at
 // 2-4 would come along the row from the right.
 constexpr const char* kRowBridge =
@@ -72,13 +64,6 @@ const Cells kTwoFromAbove = {{1, 2}, {2, 2}};
 const Cells kThreeFromLeft = {{2, 0}, {2, 1}, {2, 2}};
 const Cells kFourFromRight = {{1, 4}, {2, 4}, {2, 3}, {2, 2}};
 const Cells kFiveFromBelow = {{4, 0}, {4, 1}, {4, 2}, {3, 2}, {2, 2}};
-
-std::shared_ptr<const Path> MakePath(const Cells& cells) {
-    auto path = std::make_shared<Path>(static_cast<std::int32_t>(cells.size()));
-    path->startPoint = cells.front();
-    path->midPoints.assign(cells.begin() + 1, cells.end());
-    return path;
-}
 
 CellLook Look(std::initializer_list<std::pair<Side, std::int32_t>> links, Disc disc = Disc::None,
               std::array<std::int32_t, 4> sectors = {}, float turn = 0, float flip = 1) {
@@ -121,86 +106,78 @@ class CellLooks : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(CellLooks, FollowFromTheBoardAndTheTrailAlone) {
     const LookCase& c = GetParam();
-    Board board(std::make_shared<const Field>(MustRead(c.level, c.diff).field));
-    for (const Cells& cells : c.paths) {
-        board.paths.push_back(MakePath(cells));
-    }
-    Trail trail;
-    if (!c.trail.empty()) {
-        trail.points = c.trail;
-        trail.number = board.Cell(c.trail.front()).Value;
-    }
-    EXPECT_EQ(LookOf(board, trail, c.cell), c.look);
+    const Board board = MakeBoard(c.level, c.diff, c.paths);
+    EXPECT_EQ(LookOf(board, MakeTrail(board, c.trail), c.cell), c.look);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CellLooks,
     ::testing::Values(
         LookCase{"an empty field leaves a start idle",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {},
                  {},
                  {0, 0},
                  Look({}, Disc::Idle)},
         LookCase{"and an empty cell without a disc",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {},
                  {},
                  {2, 2},
                  Look({})},
         LookCase{"a stroke lights its start and links it on",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {},
                  {{0, 0}, {0, 1}},
                  {0, 0},
                  Look({{Side::Right, 3}}, Disc::Circle, {3})},
         LookCase{"the stroke's last cell links nowhere yet",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {},
                  {{0, 0}, {0, 1}},
                  {0, 1},
                  Look({})},
         LookCase{"an endpoint the stroke has not reached stays idle",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {},
                  {{0, 0}, {0, 1}},
                  {0, 2},
                  Look({}, Disc::Idle)},
         LookCase{"an endpoint the stroke reached takes its colour",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {},
                  {{0, 0}, {0, 1}, {0, 2}},
                  {0, 2},
                  Look({}, Disc::Circle, {3})},
         LookCase{"a straight path links each cell to the next",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {{{0, 0}, {0, 1}, {0, 2}}},
                  {},
                  {0, 1},
                  Look({{Side::Right, 3}})},
         LookCase{"a path's start keeps its colour",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {{{0, 0}, {0, 1}, {0, 2}}},
                  {},
                  {0, 0},
                  Look({{Side::Right, 3}}, Disc::Circle, {3})},
         LookCase{"a corner turns the link",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}},
                  {},
                  {2, 1},
                  Look({{Side::Up, 4}})},
         LookCase{"and the endpoint reached round it",
-                 kClassic,
+                 kThreeAndFour,
                  Difficulty::Classic5,
                  {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}},
                  {},
@@ -300,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Look({{Side::Up, 5}})}));
 
 TEST(CellLook, ACellOffTheFieldLooksLikeNothing) {
-    Board board(std::make_shared<const Field>(MustRead(kClassic, Difficulty::Classic5).field));
+    Board board(std::make_shared<const Field>(MustRead(kThreeAndFour, Difficulty::Classic5).field));
     EXPECT_EQ(LookOf(board, Trail{}, {7, 7}), CellLook{});
     EXPECT_EQ(LookOf(Board{}, Trail{}, {0, 0}), CellLook{});
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelFixture.h"
-#include "model/Board.h"
+#include "BoardFixture.h"
 #include "model/PlayRules.h"
 
 namespace corvela::testing {
@@ -13,13 +12,6 @@ namespace {
 
 using Cells = std::vector<Point>;
 
-// The 3 at 0-0 reaches the endpoint at 0-2, the 4 at 1-0 the endpoint at 1-1 the long way.
-constexpr const char* kClassic =
-    "3 0 +1 0 0\n"
-    "4 +1 0 0 0\n"
-    "0 0 0 0 0\n"
-    "0 0 0 0 0\n"
-    "0 0 0 0 0\n";
 // A horizontal bridge at 2-2: the 4 crosses it along the row, the 3 down its column.
 constexpr const char* kBridges =
     "0 0 0 0 0\n"
@@ -34,30 +26,6 @@ constexpr const char* kGreedy =
     "2 0 0 0 0\n"
     "0 0 0 0 0\n"
     "0 0 3 0 +1\n";
-
-std::shared_ptr<const Path> MakePath(const Cells& cells, std::int32_t endValue = 2) {
-    auto path = std::make_shared<Path>(static_cast<std::int32_t>(cells.size()));
-    path->EndValue = endValue;
-    path->startPoint = cells.front();
-    path->midPoints.assign(cells.begin() + 1, cells.end());
-    return path;
-}
-
-Board MakeBoard(const char* text, Difficulty diff, const std::vector<Cells>& paths = {}) {
-    Board board(std::make_shared<const Field>(MustRead(text, diff).field));
-    for (const Cells& cells : paths) {
-        board.paths.push_back(MakePath(cells));
-    }
-    return board;
-}
-
-Trail MakeTrail(const Board& board, const Cells& cells) {
-    Trail trail;
-    trail.points = cells;
-    trail.number = cells.empty() ? 0 : board.Cell(cells.front()).Value;
-    trail.endValue = cells.empty() ? 0 : board.Cell(cells.back()).Value;
-    return trail;
-}
 
 struct DragCase {
     const char* name;
@@ -93,32 +61,39 @@ const Cells kFourAcross{{2, 0}, {2, 1}, {2, 2}, {2, 3}};
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragRules,
     ::testing::Values(
-        DragCase{"AnEmptyNeighbourJoins", kClassic, kC, {}, {{0, 0}}, {0, 1}, kExtend},
-        DragCase{"NothingDrawnNothingJoins", kClassic, kC, {}, {}, {0, 1}, kIgnore},
-        DragCase{"ADiagonalCellIsNoNeighbour", kClassic, kC, {}, {{0, 0}}, {1, 1}, kIgnore},
-        DragCase{"ACellTwoAwayIsNoNeighbour", kClassic, kC, {}, {{1, 0}}, {1, 2}, kIgnore},
-        DragCase{"AnEndpointOnlyAsTheLastCell", kClassic, kC, {}, {{1, 0}}, {1, 1}, kIgnore},
-        DragCase{"TheEndpointAsTheLastCell", kClassic, kC, {}, {{0, 0}, {0, 1}}, {0, 2}, kExtend},
+        DragCase{"AnEmptyNeighbourJoins", kThreeAndFour, kC, {}, {{0, 0}}, {0, 1}, kExtend},
+        DragCase{"NothingDrawnNothingJoins", kThreeAndFour, kC, {}, {}, {0, 1}, kIgnore},
+        DragCase{"ADiagonalCellIsNoNeighbour", kThreeAndFour, kC, {}, {{0, 0}}, {1, 1}, kIgnore},
+        DragCase{"ACellTwoAwayIsNoNeighbour", kThreeAndFour, kC, {}, {{1, 0}}, {1, 2}, kIgnore},
+        DragCase{"AnEndpointOnlyAsTheLastCell", kThreeAndFour, kC, {}, {{1, 0}}, {1, 1}, kIgnore},
+        DragCase{
+            "TheEndpointAsTheLastCell", kThreeAndFour, kC, {}, {{0, 0}, {0, 1}}, {0, 2}, kExtend},
         DragCase{"NoCellBeyondTheNumber",
-                 kClassic,
+                 kThreeAndFour,
                  kC,
                  {},
                  {{1, 0}, {2, 0}, {2, 1}, {2, 2}},
                  {2, 3},
                  kIgnore},
-        DragCase{"AnotherStartNumberIsNoWay", kClassic, kC, {}, {{0, 0}}, {1, 0}, kIgnore},
-        DragCase{"BackToTheCellBeforeTheLast", kClassic, kC, {}, {{0, 0}, {0, 1}}, {0, 0}, kBack},
+        DragCase{"AnotherStartNumberIsNoWay", kThreeAndFour, kC, {}, {{0, 0}}, {1, 0}, kIgnore},
         DragCase{
-            "BackFurtherIsIgnored", kClassic, kC, {}, {{1, 0}, {2, 0}, {2, 1}}, {1, 0}, kIgnore},
+            "BackToTheCellBeforeTheLast", kThreeAndFour, kC, {}, {{0, 0}, {0, 1}}, {0, 0}, kBack},
+        DragCase{"BackFurtherIsIgnored",
+                 kThreeAndFour,
+                 kC,
+                 {},
+                 {{1, 0}, {2, 0}, {2, 1}},
+                 {1, 0},
+                 kIgnore},
         DragCase{"ACellOfAPathIsTaken",
-                 kClassic,
+                 kThreeAndFour,
                  kC,
                  {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}},
                  {{0, 0}, {0, 1}},
                  {1, 1},
                  kIgnore},
         DragCase{"AnEmptyCellOfAPathIsTaken",
-                 kClassic,
+                 kThreeAndFour,
                  kC,
                  {{{1, 0}, {2, 0}, {2, 1}, {1, 1}}},
                  {},
@@ -150,13 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 0},
                  kIgnore},
         DragCase{"AnEndpointOfTheClassicPackTakesOne",
-                 kClassic,
+                 kThreeAndFour,
                  kC,
                  {{{0, 0}, {0, 1}, {0, 2}}},
                  {{1, 0}, {1, 1}},
                  {0, 1},
                  kIgnore},
-        DragCase{"NothingWhileAHintIsDrawn", kClassic, kC, {}, {{0, 0}}, {0, 1}, kIgnore, true},
+        DragCase{
+            "NothingWhileAHintIsDrawn", kThreeAndFour, kC, {}, {{0, 0}}, {0, 1}, kIgnore, true},
         DragCase{"NothingOnACompleteLevel",
                  kGreedy,
                  kG,
@@ -184,7 +160,7 @@ class PressRules : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(PressRules, JudgeThePressedCell) {
     const PressCase& c = GetParam();
-    const Board board = MakeBoard(kClassic, kC, c.paths);
+    const Board board = MakeBoard(kThreeAndFour, kC, c.paths);
     EXPECT_EQ(JudgePress(board, MakeTrail(board, c.trail), c.cell, c.press, c.locked), c.verdict);
 }
 
@@ -213,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ReleaseRules, APathIsTheNumbersLengthEndingOnAnEndpoint) {
-    const Board board = MakeBoard(kClassic, kC);
+    const Board board = MakeBoard(kThreeAndFour, kC);
     struct Case {
         Cells trail;
         ReleaseVerdict verdict;
